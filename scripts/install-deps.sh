@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the build needs, only those missing.
+# Usage: scripts/install-deps.sh [build|bench|fuzz]...   (default: build)
+set -euo pipefail
+
+build=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+       libpng-dev librsvg2-dev qt6-base-dev libgl-dev xvfb xauth fonts-liberation2)
+bench=(libopencv-dev hyperfine)
+fuzz=(clang libclang-rt-14-dev)
+
+wanted=()
+for set in "${@:-build}"; do
+  case "$set" in
+    build) wanted+=("${build[@]}") ;;
+    bench) wanted+=("${build[@]}" "${bench[@]}") ;;
+    fuzz) wanted+=("${build[@]}" "${fuzz[@]}") ;;
+    *) echo "unknown package set: $set" >&2; exit 2 ;;
+  esac
+done
+
+missing=()
+for package in "${wanted[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$package")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -ne 0 ] && sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -q
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends \
+  "${missing[@]}"

@@ -1,0 +1,108 @@
+#include "base/text.h"
+
+#include <limits>
+
+#include "base/exceptions.h"
+
+namespace vrell {
+
+std::string TrimLeadingSpaces(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
+}
+
+std::string SplitFirstWord(std::string& text) {
+  const std::size_t blank = text.find(' ');
+  if (blank == std::string::npos) {
+    std::string word = std::move(text);
+    text.clear();
+    return word;
+  }
+  std::string word = text.substr(0, blank);
+  text = TrimLeadingSpaces(std::string_view(text).substr(blank + 1, 255));
+  return word;
+}
+
+int ParseInteger(std::string_view text, std::int32_t& value) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  // Error positions are 1-based; one past the end when digits are missing.
+  const auto errorAt = [](std::size_t index) { return static_cast<int>(index + 1); };
+
+  if (i < text.size() && text[i] == '$') {
+    ++i;
+    if (i == text.size()) return errorAt(i);
+    std::uint64_t result = 0;
+    for (; i < text.size(); ++i) {
+      const char c = text[i];
+      int digit;
+      if (c >= '0' && c <= '9') {
+        digit = c - '0';
+      } else if (c >= 'a' && c <= 'f') {
+        digit = c - 'a' + 10;
+      } else if (c >= 'A' && c <= 'F') {
+        digit = c - 'A' + 10;
+      } else {
+        return errorAt(i);
+      }
+      result = result * 16 + static_cast<std::uint64_t>(digit);
+      if (result > std::numeric_limits<std::uint32_t>::max()) return errorAt(i);
+    }
+    value = static_cast<std::int32_t>(static_cast<std::uint32_t>(result));
+    return 0;
+  }
+
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  if (i == text.size()) return errorAt(i);
+  std::int64_t result = 0;
+  const std::int64_t limit = negative ? std::int64_t{1} << 31 : (std::int64_t{1} << 31) - 1;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c < '0' || c > '9') return errorAt(i);
+    result = result * 10 + (c - '0');
+    if (result > limit) return errorAt(i);
+  }
+  value = static_cast<std::int32_t>(negative ? -result : result);
+  return 0;
+}
+
+void ExtractBounds(std::string& text, TBounds& bounds) {
+  std::int32_t* fields[] = {&bounds.X, &bounds.Y, &bounds.Width, &bounds.Height};
+  bool failed = false;
+  for (std::int32_t* field : fields) {
+    if (ParseInteger(SplitFirstWord(text), *field) != 0) {
+      failed = true;
+      break;
+    }
+  }
+  if (failed || bounds.Width < 0 || bounds.Height < 0) {
+    throw StdException("ExtractBounds: invalid rectangle");
+  }
+}
+
+TRect ExtractRect(std::string& text) {
+  TBounds b;
+  ExtractBounds(text, b);
+  return {b.X, b.Y, b.X + b.Width, b.Y + b.Height};
+}
+
+std::string ReadTextLine(TStream& stream) {
+  std::string line;
+  line.reserve(64);
+  for (;;) {
+    unsigned char byte;
+    if (stream.Read(&byte, 1) != 1) throw SilentAbort();
+    if (byte == 10) return line;
+    if (byte == 9) byte = ' ';
+    const bool printable = (byte >= 32 && byte <= 126) || byte >= 160;
+    // Bytes beyond the 255th are read and dropped, so the next line starts
+    // at the right place.
+    if (printable && line.size() < 255) line.push_back(static_cast<char>(byte));
+  }
+}
+
+}  // namespace vrell

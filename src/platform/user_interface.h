@@ -1,0 +1,56 @@
+#pragma once
+// What the engine asks of the window system: boxes, cursors, keys, time,
+// the main window's caption and the devices it draws on.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/palette_device.h"
+
+namespace vrell {
+
+enum class TMessageKind { Error, Warning, Confirm, Plain };
+enum class TMessageButtons { Ok, YesNo };
+enum class TAnswer { Ok, Yes, No };
+
+// Screen cursor codes: 1 to 5 the game's own cursors, 0 the arrow,
+// -1 none, -11 the busy cursor.
+constexpr int kCursorDefault = 0;
+constexpr int kCursorNone = -1;
+constexpr int kCursorBusy = -11;
+
+enum class TKey { Shift, Control };
+
+class IUserInterface {
+ public:
+  virtual ~IUserInterface() = default;
+
+  // A modal message box; the answer is Ok for an Ok box.
+  virtual TAnswer MessageBox(TMessageKind kind, TMessageButtons buttons,
+                             const std::string& text) = 0;
+  // Shows an error that no handler of ours took care of; the program goes on.
+  virtual void ShowUnhandledError(const std::string& text) = 0;
+  // Lets the application handle the messages waiting in its queue.
+  virtual void ProcessMessages() = 0;
+
+  virtual void SetScreenCursor(int code) = 0;
+  virtual void SetViewCursor(int code) = 0;
+  // Makes the window system pick the cursor anew at the mouse position.
+  virtual void RefreshCursor() = 0;
+
+  virtual bool IsKeyDown(TKey key) = 0;
+  virtual bool IsCapsLockOn() = 0;
+  // Milliseconds since some fixed start; wraps around.
+  virtual std::uint32_t TickCount() = 0;
+  virtual bool IsMainWindowActive() = 0;
+  virtual void SetCaption(const std::string& caption) = 0;
+
+  // The 512 x 320 view of the world and the four thumbnail boxes (1 to 4).
+  virtual IPaletteDevice& ViewDevice() = 0;
+  virtual IPaletteDevice& ThumbDevice(int index) = 0;
+
+  // The display the program runs on.
+  virtual IDisplay& Display() = 0;
+};
+
+}  // namespace vrell
