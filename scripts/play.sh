@@ -6,9 +6,9 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh build
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)"
-if [ ! -x build/release/src/app/vrell ]; then
+if [ ! -x build/release/bin/vrell ]; then
   echo "The game's window is not built yet: the application is still to come."
   echo "What exists now is the engine library and its tests (scripts/test.sh)."
   exit 0
 fi
-exec build/release/src/app/vrell
+exec build/release/bin/vrell
