@@ -21,6 +21,18 @@ constexpr int kCursorBusy = -11;
 
 enum class TKey { Shift, Control };
 
+// The mouse button of a press: left 0, right 1, middle 2.
+enum class TMouseButton : std::uint8_t { Left = 0, Right = 1, Middle = 2 };
+
+// Bits of the key and button state that comes with a mouse press.
+constexpr std::uint8_t kShiftStateShift = 0x01;
+constexpr std::uint8_t kShiftStateAlt = 0x02;
+constexpr std::uint8_t kShiftStateCtrl = 0x04;
+constexpr std::uint8_t kShiftStateLeft = 0x08;
+constexpr std::uint8_t kShiftStateRight = 0x10;
+constexpr std::uint8_t kShiftStateMiddle = 0x20;
+constexpr std::uint8_t kShiftStateDouble = 0x40;
+
 class IUserInterface {
  public:
   virtual ~IUserInterface() = default;
@@ -51,6 +63,18 @@ class IUserInterface {
 
   // The display the program runs on.
   virtual IDisplay& Display() = 0;
+};
+
+// What rooms ask of the main window itself. The platform-independent half of
+// the main window implements it, so the engine, tests and tools all run the
+// same thumbnail code.
+class IMainWindow {
+ public:
+  virtual ~IMainWindow() = default;
+  // Shows thumbnail Index (1 to 4) as its surface now looks.
+  virtual void PaintThumb(int index) = 0;
+  // Moves the selection frame to thumbnail Index, or takes it away (On false).
+  virtual void HighlightThumb(int index, bool on) = 0;
 };
 
 }  // namespace vrell

@@ -1,0 +1,71 @@
+#pragma once
+// The disk-operations room: eight save slots with their pictures, a picture
+// of the screen the child came from, exit and return buttons, and a save
+// mode with a blinking message and a cancel button for when every slot is
+// taken. Its controls are control boxes named by one character of
+// "12345678SMFXRC". The world never saves or loads this room's state.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "engine/room.h"
+
+namespace vrell {
+
+class TKP8Image;
+class TKP8ImageData;
+
+class TDiskOpsRoom : public TAuxGfxRoom {
+ public:
+  static constexpr std::uint8_t kBackColor = 208;
+  static constexpr std::int32_t kPictureWidth = 102;
+  static constexpr std::int32_t kPictureHeight = 64;
+
+  explicit TDiskOpsRoom(std::string_view name);
+  ~TDiskOpsRoom() override;
+
+  void Enter(const std::string& prevName) override;
+  void RunScript(const std::string& scriptName, const std::string& arg) override;
+  bool ControlEvent(TControlBox& box, int event) override;
+  void Show(TKP8ImageData* surface) override;
+  void DrawContents(TKP8ImageData& surface) override;
+  void ReleaseImages() override;
+
+  // 1-based position of ID in "12345678SMFXRC", 0 when absent.
+  static std::uint8_t CodeOf(const std::string& id);
+  // The file beside a slot's saved game that keeps its 102 x 64 picture.
+  static std::string SlotPictureFileName(const std::string& slotFileName);
+
+  bool IsSaveMode() const { return SaveMode; }
+  bool IsGameSettled() const { return GameSettled; }
+  bool IsBlink() const { return Blink; }
+  std::uint8_t GetPressedCode() const { return PressedCode; }
+  bool IsPressedInside() const { return PressedInside; }
+  // Entry 0 is the current screen, 1 to 8 the slots; null when empty.
+  TKP8ImageData* SlotSurface(int index) const;
+
+ private:
+  void ScanSlots();
+  void ReleasePressed();
+  void DrawControl(std::uint8_t code);
+  void DrawMessage();
+  void DrawSlot(int n);
+  void DrawSlots();
+  void DrawCurrent();
+  void DrawExitReturn();
+  void DrawFrame(TPoint position, bool sunk, int kind);
+  void ReleaseSlot(int index);
+  void MakeSlotPicture(int index);
+  void StoreSlotPicture(int n);
+
+  std::array<std::unique_ptr<TKP8Image>, 9> SlotImages;
+  std::array<std::unique_ptr<TKP8ImageData>, 9> SlotSurfaces;
+  bool GameSettled = false;
+  bool SaveMode = false;
+  bool Blink = false;
+  bool PressedInside = false;
+  std::uint8_t PressedCode = 0;
+};
+
+}  // namespace vrell

@@ -1,0 +1,106 @@
+#pragma once
+// The half of the main window that needs no window system: start-up of the
+// library, thumbnails and world; the tick timer's arithmetic; the thumbnails'
+// painting, highlighting and clicks; the layout on resize; the idle hook; the
+// automatic save on close; and the view's mouse and paint entry points.
+// Every entry point that an event handler calls catches every error: the
+// world reports its own errors, anything else goes to
+// IUserInterface::ShowUnhandledError, so nothing reaches the window system.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "base/geometry.h"
+#include "platform/user_interface.h"
+
+namespace vrell {
+
+class TKP8Library;
+class THotImage;
+class TWorld;
+
+// Where the main window's controls lie, in client pixels.
+struct TMainWindowLayout {
+  TRect Frame;                // pnlFrame, the view panel
+  TRect About;                // pnlAbout
+  TRect Version;              // lblVersion
+  TRect HelpPrompt;           // lblHelpPrompt
+  std::array<TRect, 4> Pics;  // pbxPic1 .. pbxPic4
+  TRect Border;               // bvlBorder
+};
+
+// What the window should do after a timer event.
+struct TTickOutcome {
+  bool ShowVersion = false;  // lblVersion visible
+  bool Close = false;        // the world asked to quit: close the window
+};
+
+class TMainWindowCore final : public IMainWindow {
+ public:
+  static constexpr std::int32_t kTickInterval = 55;  // milliseconds
+
+  explicit TMainWindowCore(IUserInterface& ui);
+  ~TMainWindowCore() override;
+  TMainWindowCore(const TMainWindowCore&) = delete;
+  TMainWindowCore& operator=(const TMainWindowCore&) = delete;
+
+  // Opens the library LibraryFile, makes the thumbnails and frames, creates
+  // the world, starts it and enters the start room. On any error it shows
+  // the start-up message in a plain box and answers false (StartupFailed).
+  bool FormCreate(const std::string& libraryFile);
+
+  // One timer event: the ticks elapsed since the last, rounded to the
+  // nearest, go to the world. Maximized tells the version label's state.
+  TTickOutcome TickTimer(bool maximized);
+  // The application's message queue ran empty.
+  void AppIdle();
+  // The automatic save into slot 1.
+  void FormClose();
+
+  // IMainWindow.
+  void PaintThumb(int index) override;
+  void HighlightThumb(int index, bool on) override;
+
+  void PicClick(int index);
+  // The thumbnail box Index needs Clip repainted.
+  void PicPaint(int index, const TRect& clip);
+
+  // Centres the view and thumbnails in a client area of the given size.
+  static TMainWindowLayout FormResize(const TMainWindowLayout& layout, std::int32_t clientWidth,
+                                      std::int32_t clientHeight);
+  // The controls as laid out at design time.
+  static TMainWindowLayout DesignLayout();
+
+  void ViewMouseDown(TMouseButton button, std::uint8_t shift, std::int32_t x, std::int32_t y);
+  void ViewMouseUp(TMouseButton button, std::uint8_t shift, std::int32_t x, std::int32_t y);
+  void ViewMouseMove(std::uint8_t shift, std::int32_t x, std::int32_t y);
+  void ViewPaint(const TRect& clip);
+
+  static std::string VersionText();  // "V1.6.0 (1999-10-17)"
+  static std::string ApplicationTitle();
+
+  int SelectedPic() const { return SelectedPic_; }
+  bool StartupFailed() const { return StartupFailed_; }
+  TWorld* GetWorld() const { return World_.get(); }
+  TKP8Library* Library() const { return Library_.get(); }
+
+ private:
+  // Runs Action, turning any error into the platform's unhandled-error box.
+  template <class F>
+  void Guard(F&& action);
+
+  IUserInterface& UI_;
+  std::unique_ptr<TKP8Library> Library_;
+  std::array<std::unique_ptr<THotImage>, 4> ThumbImages_;
+  std::unique_ptr<THotImage> ThumbUp_;
+  std::unique_ptr<THotImage> ThumbDown_;
+  std::unique_ptr<TWorld> World_;
+  int SelectedPic_ = 0;
+  bool StartupFailed_ = false;
+  std::int32_t LastTickTime_ = 0;
+  bool VersionVisible_ = false;
+};
+
+}  // namespace vrell

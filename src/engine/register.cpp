@@ -1,0 +1,34 @@
+#include "engine/register.h"
+
+#include "coloring/register.h"
+#include "engine/disk_ops_room.h"
+#include "engine/hit_box.h"
+#include "engine/room.h"
+#include "engine/title_room.h"
+#include "engine/world.h"
+
+namespace vrell {
+
+namespace {
+
+template <class T>
+std::unique_ptr<TZefNode> MakeNode(std::uint8_t classId, TStream& stream) {
+  return CreateFromStream<T>(classId, stream);
+}
+
+}  // namespace
+
+void RegisterGameClasses() {
+  RegisterHitBoxClasses();
+  RegisterNodeClass(TFrameSet::kClassID, &MakeNode<TFrameSet>);
+  RegisterNodeClass(TRoomStackNode::kClassID, &MakeNode<TRoomStackNode>);
+
+  RegisterRoomKind("ROOM", [](std::string_view id) { return std::make_unique<TRoom>(id); });
+  RegisterRoomKind("TITLEROOM",
+                   [](std::string_view id) { return std::make_unique<TTitleRoom>(id); });
+  RegisterRoomKind("DISKOPSROOM",
+                   [](std::string_view id) { return std::make_unique<TDiskOpsRoom>(id); });
+  coloring::RegisterColoringRoomKinds();
+}
+
+}  // namespace vrell
