@@ -1,0 +1,270 @@
+#include "app/settings_file_store.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace vrell {
+
+namespace {
+
+char Lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameText(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+std::string Quote(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (c == '\n') {
+      out += "\\n";
+      continue;
+    }
+    out += c;
+  }
+  return out + '"';
+}
+
+// Reads a quoted text starting at Pos (at the opening quote); Pos ends after
+// the closing quote. False when the text is not closed.
+bool Unquote(const std::string& line, std::size_t& pos, std::string& text) {
+  if (pos >= line.size() || line[pos] != '"') return false;
+  text.clear();
+  for (++pos; pos < line.size(); ++pos) {
+    char c = line[pos];
+    if (c == '"') {
+      ++pos;
+      return true;
+    }
+    if (c == '\\' && pos + 1 < line.size()) {
+      c = line[++pos];
+      if (c == 'n') c = '\n';
+    }
+    text += c;
+  }
+  return false;
+}
+
+std::string Trim(const std::string& s) {
+  const auto first = s.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return {};
+  const auto last = s.find_last_not_of(" \t\r");
+  return s.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+TSettingsFileStore::TSettingsFileStore(std::filesystem::path file) : File_(std::move(file)) {
+  Load();
+}
+
+void TSettingsFileStore::Load() {
+  std::ifstream in(File_, std::ios::binary);
+  if (!in) return;
+  std::string raw;
+  TKey* key = nullptr;
+  while (std::getline(in, raw)) {
+    const std::string line = Trim(raw);
+    if (line.empty() || line[0] == ';' || line[0] == '#') continue;
+    if (line.front() == '[' && line.back() == ']') {
+      const std::string path = line.substr(1, line.size() - 2);
+      key = FindKey(path);
+      if (!key) {
+        Keys_.push_back({path, {}});
+        key = &Keys_.back();
+      }
+      continue;
+    }
+    std::size_t pos = 0;
+    TValue value;
+    if (!key || !Unquote(line, pos, value.Name)) continue;
+    while (pos < line.size() && line[pos] == ' ')
+      ++pos;
+    if (pos >= line.size() || line[pos] != '=') continue;
+    const std::string data = Trim(line.substr(pos + 1));
+    std::size_t dataPos = 0;
+    std::string text;
+    if (Unquote(data, dataPos, text) && dataPos == data.size()) {
+      value.Kind = TSettingsValueKind::String;
+      value.Text = text;
+    } else if (data.size() == 14 && data.compare(0, 6, "dword:") == 0 &&
+               data.find_first_not_of("0123456789abcdefABCDEF", 6) == std::string::npos) {
+      value.Kind = TSettingsValueKind::Integer;
+      value.Integer = static_cast<std::uint32_t>(std::strtoul(data.c_str() + 6, nullptr, 16));
+    } else {
+      value.Kind = TSettingsValueKind::Other;
+      value.Text = data;
+    }
+    auto same = std::find_if(key->Values.begin(), key->Values.end(),
+                             [&](const TValue& v) { return SameText(v.Name, value.Name); });
+    if (same != key->Values.end()) {
+      *same = value;
+    } else {
+      key->Values.push_back(value);
+    }
+  }
+}
+
+void TSettingsFileStore::Save() const {
+  std::ostringstream out;
+  out << "; Settings of Wemp's Glorb Vrell. Text values are quoted; dword:XXXXXXXX is a\n"
+         "; 32-bit number in hexadecimal (SplashScreen: 1 shows the About window at start).\n";
+  for (const TKey& key : Keys_) {
+    out << '\n' << '[' << key.Path << "]\n";
+    for (const TValue& value : key.Values) {
+      out << Quote(value.Name) << '=';
+      switch (value.Kind) {
+        case TSettingsValueKind::String:
+          out << Quote(value.Text);
+          break;
+        case TSettingsValueKind::Integer: {
+          char hex[16];
+          std::snprintf(hex, sizeof hex, "dword:%08x", static_cast<unsigned>(value.Integer));
+          out << hex;
+          break;
+        }
+        default:
+          out << value.Text;
+          break;
+      }
+      out << '\n';
+    }
+  }
+  std::error_code error;
+  std::filesystem::create_directories(File_.parent_path(), error);
+  std::filesystem::path temporary = File_;
+  temporary += ".new";
+  {
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    file << out.str();
+    file.flush();
+    if (!file) throw SettingsError("Cannot write the settings file " + File_.string());
+  }
+  std::filesystem::rename(temporary, File_, error);
+  if (error) {
+    std::filesystem::remove(temporary, error);
+    throw SettingsError("Cannot write the settings file " + File_.string());
+  }
+}
+
+TSettingsFileStore::TKey* TSettingsFileStore::FindKey(const std::string& path) {
+  for (TKey& key : Keys_)
+    if (SameText(key.Path, path)) return &key;
+  return nullptr;
+}
+
+// A key also exists when only keys below it are listed, as the registry
+// creates every key on the way to a new one.
+bool TSettingsFileStore::KeyExists(const std::string& path) const {
+  for (const TKey& key : Keys_) {
+    if (SameText(key.Path, path)) return true;
+    if (key.Path.size() > path.size() && key.Path[path.size()] == '\\' &&
+        SameText(key.Path.substr(0, path.size()), path))
+      return true;
+  }
+  return false;
+}
+
+bool TSettingsFileStore::OpenKey(const std::string& key, bool canCreate) {
+  CloseKey();
+  if (key.empty()) return false;
+  if (!FindKey(key)) {
+    if (!KeyExists(key) && !canCreate) return false;
+    Keys_.push_back({key, {}});
+    try {
+      Save();
+    } catch (const SettingsError&) {
+      Keys_.pop_back();
+      return false;
+    }
+  }
+  Open_ = static_cast<int>(FindKey(key) - Keys_.data());
+  return true;
+}
+
+void TSettingsFileStore::CloseKey() {
+  Open_ = -1;
+}
+
+TSettingsFileStore::TKey& TSettingsFileStore::OpenedKey() {
+  if (Open_ < 0) throw SettingsError("No settings key is open");
+  return Keys_[static_cast<std::size_t>(Open_)];
+}
+
+TSettingsFileStore::TValue* TSettingsFileStore::FindValue(const std::string& name) {
+  for (TValue& value : OpenedKey().Values)
+    if (SameText(value.Name, name)) return &value;
+  return nullptr;
+}
+
+bool TSettingsFileStore::ValueExists(const std::string& name) {
+  return Open_ >= 0 && FindValue(name) != nullptr;
+}
+
+TSettingsValueKind TSettingsFileStore::ValueKind(const std::string& name) {
+  const TValue* value = Open_ >= 0 ? FindValue(name) : nullptr;
+  return value ? value->Kind : TSettingsValueKind::Missing;
+}
+
+std::string TSettingsFileStore::ReadString(const std::string& name) {
+  const TValue* value = FindValue(name);
+  if (!value || value->Kind != TSettingsValueKind::String)
+    throw SettingsError("Invalid data type for '" + name + "'");
+  return value->Text;
+}
+
+bool TSettingsFileStore::ReadBool(const std::string& name) {
+  const TValue* value = FindValue(name);
+  if (!value || value->Kind != TSettingsValueKind::Integer)
+    throw SettingsError("Invalid data type for '" + name + "'");
+  return value->Integer != 0;
+}
+
+void TSettingsFileStore::WriteString(const std::string& name, const std::string& value) {
+  Put(name, {name, TSettingsValueKind::String, value, 0});
+}
+
+void TSettingsFileStore::WriteBool(const std::string& name, bool value) {
+  Put(name, {name, TSettingsValueKind::Integer, {}, value ? 1u : 0u});
+}
+
+// Replaces or adds the value and writes the file; on a failed write the key
+// keeps what it held, so memory and file never disagree.
+void TSettingsFileStore::Put(const std::string& name, TValue value) {
+  std::vector<TValue>& values = OpenedKey().Values;
+  const std::vector<TValue> before = values;
+  if (TValue* existing = FindValue(name)) {
+    value.Name = existing->Name;
+    *existing = value;
+  } else {
+    values.push_back(value);
+  }
+  try {
+    Save();
+  } catch (const SettingsError&) {
+    values = before;
+    throw;
+  }
+}
+
+std::filesystem::path DefaultSettingsFile() {
+  std::filesystem::path base;
+  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config == '/') {
+    base = config;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    base = std::filesystem::path(home) / ".config";
+  } else {
+    base = ".config";
+  }
+  return base / "vrell" / "vrell.conf";
+}
+
+}  // namespace vrell

@@ -1,0 +1,67 @@
+#pragma once
+// The settings store as one human-readable text file, for platforms without
+// a registry. Keys are sections, values keep their kind:
+//
+//   [Software\Zef! Software\Vrell]
+//   "Directory"="/home/ann/.local/share/vrell/saves"
+//   "SplashScreen"=dword:00000001
+//
+// Key paths and value names are matched without regard to ASCII case, as the
+// registry does. Every change is written to the file at once (through a
+// temporary file and a rename, so a crash never leaves half a file).
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/settings_store.h"
+
+namespace vrell {
+
+class TSettingsFileStore : public ISettingsStore {
+ public:
+  // Reads File when it exists; a missing or unreadable file is an empty store.
+  explicit TSettingsFileStore(std::filesystem::path file);
+
+  bool OpenKey(const std::string& key, bool canCreate) override;
+  void CloseKey() override;
+  bool ValueExists(const std::string& name) override;
+  TSettingsValueKind ValueKind(const std::string& name) override;
+  std::string ReadString(const std::string& name) override;
+  void WriteString(const std::string& name, const std::string& value) override;
+  bool ReadBool(const std::string& name) override;
+  void WriteBool(const std::string& name, bool value) override;
+
+  const std::filesystem::path& File() const { return File_; }
+
+ private:
+  struct TValue {
+    std::string Name;
+    TSettingsValueKind Kind = TSettingsValueKind::Other;
+    std::string Text;  // String: the text; Other: the raw text after '='
+    std::uint32_t Integer = 0;
+  };
+  struct TKey {
+    std::string Path;
+    std::vector<TValue> Values;
+  };
+
+  void Load();
+  void Save() const;
+  TKey* FindKey(const std::string& path);
+  bool KeyExists(const std::string& path) const;
+  TValue* FindValue(const std::string& name);
+  TKey& OpenedKey();
+  void Put(const std::string& name, TValue value);
+
+  std::filesystem::path File_;
+  std::vector<TKey> Keys_;
+  int Open_ = -1;  // index into Keys_, -1 when no key is open
+};
+
+// $XDG_CONFIG_HOME/vrell/vrell.conf, with ~/.config when the variable is unset.
+std::filesystem::path DefaultSettingsFile();
+
+}  // namespace vrell

@@ -1,0 +1,96 @@
+#include "app/settings_file_store.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "temp_folder.h"
+
+namespace vrell {
+namespace {
+
+using testing::TTempFolder;
+
+std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(SettingsFileStore, KeepsValuesAndKindsAcrossRunsInReadableFile) {
+  TTempFolder temp;
+  const auto file = temp.Path() / "cfg" / "vrell.conf";
+  {
+    TSettingsFileStore store(file);
+    ASSERT_TRUE(store.OpenKey("Software\\Zef! Software\\Vrell", true));
+    store.WriteString("Directory", "/home/ann/saves \"quoted\" back\\slash");
+    store.WriteBool("SplashScreen", false);
+    store.CloseKey();
+  }
+  const std::string text = ReadAll(file);
+  EXPECT_NE(text.find("[Software\\Zef! Software\\Vrell]"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"SplashScreen\"=dword:00000000"), std::string::npos) << text;
+
+  TSettingsFileStore again(file);
+  ASSERT_TRUE(again.OpenKey("software\\ZEF! software\\vrell", false));
+  EXPECT_EQ(again.ValueKind("directory"), TSettingsValueKind::String);
+  EXPECT_EQ(again.ReadString("DIRECTORY"), "/home/ann/saves \"quoted\" back\\slash");
+  EXPECT_EQ(again.ValueKind("SplashScreen"), TSettingsValueKind::Integer);
+  EXPECT_FALSE(again.ReadBool("SplashScreen"));
+}
+
+TEST(SettingsFileStore, OpensMissingKeyOnlyWhenAllowedToCreateIt) {
+  TTempFolder temp;
+  const auto file = temp.Path() / "vrell.conf";
+  TSettingsFileStore store(file);
+  EXPECT_FALSE(store.OpenKey("Software\\Zef! Software", false));
+  EXPECT_FALSE(std::filesystem::exists(file)) << "a failed open must not create anything";
+  ASSERT_TRUE(store.OpenKey("Software\\Zef! Software\\Vrell", true));
+  store.CloseKey();
+  // As in the registry, making a key makes the keys on the way to it.
+  EXPECT_TRUE(store.OpenKey("Software\\Zef! Software", false));
+  EXPECT_FALSE(store.ValueExists("DevHome"));
+  EXPECT_TRUE(TSettingsFileStore(file).OpenKey("Software\\Zef! Software\\Vrell", false));
+}
+
+TEST(SettingsFileStore, ReadingMissingOrOtherKindRaises) {
+  TTempFolder temp;
+  std::ofstream(temp.Path() / "vrell.conf") << "; edited by hand\n"
+                                               "[Software\\Zef! Software\\Vrell]\n"
+                                               "\"SplashScreen\"=\"yes\"\n"
+                                               "\"Count\"=dword:0000002a\n"
+                                               "\"Odd\"=hex:01,02\n"
+                                               "a line that means nothing\n";
+  TSettingsFileStore store(temp.Path() / "vrell.conf");
+  ASSERT_TRUE(store.OpenKey("Software\\Zef! Software\\Vrell", false));
+  EXPECT_EQ(store.ValueKind("SplashScreen"), TSettingsValueKind::String);
+  EXPECT_THROW(store.ReadBool("SplashScreen"), SettingsError);
+  EXPECT_TRUE(store.ReadBool("Count"));
+  EXPECT_THROW(store.ReadString("Count"), SettingsError);
+  EXPECT_EQ(store.ValueKind("Odd"), TSettingsValueKind::Other);
+  EXPECT_THROW(store.ReadString("Odd"), SettingsError);
+  EXPECT_EQ(store.ValueKind("Nothing"), TSettingsValueKind::Missing);
+  EXPECT_THROW(store.ReadString("Nothing"), SettingsError);
+  // Rewriting keeps a value of a kind the store does not interpret.
+  store.WriteBool("SplashScreen", true);
+  EXPECT_NE(ReadAll(temp.Path() / "vrell.conf").find("\"Odd\"=hex:01,02"), std::string::npos);
+}
+
+TEST(SettingsFileStore, FailedWriteLeavesStoreAsItWas) {
+  TTempFolder temp;
+  const auto file = temp.Path() / "sub" / "vrell.conf";
+  TSettingsFileStore store(file);
+  ASSERT_TRUE(store.OpenKey("Software\\Zef! Software\\Vrell", true));
+  store.WriteBool("SplashScreen", true);
+  // A plain file where the folder was: nothing can be written any more.
+  std::filesystem::remove_all(temp.Path() / "sub");
+  std::ofstream(temp.Path() / "sub") << "in the way";
+  EXPECT_THROW(store.WriteBool("SplashScreen", false), SettingsError);
+  EXPECT_TRUE(store.ReadBool("SplashScreen"));
+  EXPECT_FALSE(store.OpenKey("Software\\Other", true));
+}
+
+}  // namespace
+}  // namespace vrell

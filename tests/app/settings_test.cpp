@@ -1,0 +1,194 @@
+#include "app/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "app/settings_file_store.h"
+#include "support/fake_platform.h"
+#include "temp_folder.h"
+
+namespace vrell {
+namespace {
+
+using testing::TFakeUserInterface;
+using testing::TTempFolder;
+
+// A store in a temporary file, filled with the values a case needs.
+struct TStoreFixture {
+  TTempFolder Temp;
+  TSettingsFileStore Store{Temp.Path() / "vrell.conf"};
+
+  void SetString(const char* key, const char* name, const std::string& value) {
+    ASSERT_TRUE(Store.OpenKey(key, true));
+    Store.WriteString(name, value);
+    Store.CloseKey();
+  }
+};
+
+TEST(ReadSettings, DefaultsToShowingAndKeepsDefaultForWrongKind) {
+  TStoreFixture f;
+  EXPECT_TRUE(ReadSettings(f.Store));
+  EXPECT_TRUE(f.Store.OpenKey(kProductKey, false)) << "reading creates the product key";
+  f.Store.CloseKey();
+
+  f.SetString(kProductKey, kSplashScreenValue, "0");
+  EXPECT_TRUE(ReadSettings(f.Store)) << "a string is no boolean: the default stays";
+  WriteSettings(f.Store, true);
+  ASSERT_TRUE(f.Store.OpenKey(kProductKey, false));
+  EXPECT_EQ(f.Store.ValueKind(kSplashScreenValue), TSettingsValueKind::Integer);
+  f.Store.CloseKey();
+
+  WriteSettings(f.Store, false);
+  EXPECT_FALSE(ReadSettings(f.Store));
+}
+
+struct TLocateCase {
+  const char* Name;
+  std::optional<std::string> Directory;  // relative to the temporary folder
+  std::optional<std::string> DevHome;
+  std::vector<std::string> Folders;  // made before the lookup
+  // Expected results, "~" standing for the temporary folder; empty Error
+  // means success.
+  std::string Error, Home, Install, Data;
+};
+
+std::string Expand(const std::string& text, const std::string& root) {
+  std::string out = text;
+  for (auto at = out.find('~'); at != std::string::npos; at = out.find('~'))
+    out.replace(at, 1, root);
+  return out;
+}
+
+TEST(LocateFolders, FollowsDirectoryAndDeveloperFolder) {
+  const TLocateCase cases[] = {
+      {"nothing stored",
+       {},
+       {},
+       {},
+       "Unable to locate name of installation folder under registry entry "
+       "\"Software\\Zef! Software\\Vrell\\Directory\". Please re-install and try again.",
+       "",
+       "",
+       ""},
+      {"directory missing on disk",
+       "~/gone",
+       {},
+       {},
+       "Unable to locate installation folder \"~/gone\". Please re-install and try again.",
+       "",
+       "",
+       ""},
+      {"directory without final separator",
+       "~/saves",
+       {},
+       {"saves"},
+       "",
+       "~/prog/",
+       "~/saves/",
+       "~/prog/dat/"},
+      {"directory with final separator",
+       "~/saves/",
+       {},
+       {"saves"},
+       "",
+       "~/prog/",
+       "~/saves/",
+       "~/prog/dat/"},
+      {"developer folder when directory is missing",
+       {},
+       "~/dev",
+       {"dev/vrell"},
+       "",
+       "~/dev/vrell/",
+       "~/dev/vrell/",
+       "~/dev/vrell/dat/"},
+      {"developer folder when directory is gone",
+       "~/gone",
+       "~/dev",
+       {"dev/vrell"},
+       "",
+       "~/dev/vrell/",
+       "~/dev/vrell/",
+       "~/dev/vrell/dat/"},
+      {"directory wins over developer folder",
+       "~/saves",
+       "~/dev",
+       {"saves", "dev/vrell"},
+       "",
+       "~/prog/",
+       "~/saves/",
+       "~/prog/dat/"},
+      {"developer folder missing on disk",
+       {},
+       "~/dev",
+       {},
+       "Unable to locate installation folder \"~/dev/vrell\". Please re-install and try again.",
+       "",
+       "",
+       ""},
+  };
+  for (const TLocateCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TStoreFixture f;
+    const std::string root = f.Temp.Path().string();
+    for (const std::string& folder : c.Folders)
+      std::filesystem::create_directories(f.Temp.Path() / folder);
+    if (c.Directory) f.SetString(kProductKey, kDirectoryValue, Expand(*c.Directory, root));
+    if (c.DevHome) f.SetString(kCompanyKey, kDevHomeValue, Expand(*c.DevHome, root));
+    try {
+      const TFolders folders = LocateFolders(f.Store, root + "/prog/vrell");
+      EXPECT_EQ(c.Error, "");
+      EXPECT_EQ(folders.HomeFolder, Expand(c.Home, root));
+      EXPECT_EQ(folders.InstallFolder, Expand(c.Install, root));
+      EXPECT_EQ(folders.DataFolder, Expand(c.Data, root));
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(error.what(), Expand(c.Error, root));
+    }
+  }
+}
+
+TEST(LocateFolders, NeverCreatesTheCompanyKeyByItself) {
+  TStoreFixture f;
+  EXPECT_THROW(LocateFolders(f.Store, "/x/vrell"), std::runtime_error);
+  // Creating the product key makes its parent, so look at the value instead.
+  ASSERT_TRUE(f.Store.OpenKey(kCompanyKey, false));
+  EXPECT_FALSE(f.Store.ValueExists(kDevHomeValue));
+}
+
+TEST(CheckRequiredFiles, NamesTheFirstMissingFile) {
+  struct TCase {
+    const char* Name;
+    std::vector<std::string> Present;
+    std::string Missing;  // "" when the check passes
+  };
+  const TCase cases[] = {
+      {"all compiled", {"vrell.kp8", "dat/qvb_init.dat", "dat/vrellmap.dat"}, ""},
+      {"text forms only", {"vrell.kp8", "dat/qvb_init.txt", "dat/vrellmap.txt"}, ""},
+      {"no library", {"dat/qvb_init.dat", "dat/vrellmap.dat"}, "vrell.kp8"},
+      {"no room script", {"vrell.kp8", "dat/vrellmap.txt"}, "dat/qvb_init.dat"},
+      {"no picture map", {"vrell.kp8", "dat/qvb_init.txt"}, "dat/vrellmap.dat"},
+      {"nothing at all", {}, "vrell.kp8"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTempFolder temp;
+    for (const std::string& file : c.Present)
+      temp.Touch(file);
+    TFakeUserInterface ui;
+    const TFolders folders{temp.Folder(), temp.Folder(), temp.Folder() + "dat/"};
+    EXPECT_EQ(CheckRequiredFiles(folders, ui), c.Missing.empty());
+    if (c.Missing.empty()) {
+      EXPECT_TRUE(ui.Boxes.empty());
+      continue;
+    }
+    ASSERT_EQ(ui.Boxes.size(), 1u);
+    EXPECT_EQ(ui.Boxes[0].Kind, TMessageKind::Error);
+    EXPECT_EQ(ui.Boxes[0].Buttons, TMessageButtons::Ok);
+    EXPECT_EQ(ui.Boxes[0].Text,
+              "Sorry! We cannot find the needed file \"" + temp.Folder() + c.Missing + "\".");
+  }
+}
+
+}  // namespace
+}  // namespace vrell
