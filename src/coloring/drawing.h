@@ -1,0 +1,100 @@
+#pragma once
+// A picture: one background and a stack of placed objects, 376 x 225, drawn
+// onto a surface it does not own. Objects are addressed by their 1-based
+// position k in the stack, bottom (drawn first) to top; every operation
+// taking k does nothing when there is no object k.
+// Invariant: whenever no drag is under way, Chart has been built from the
+// background (object index 0) and the objects in stack order (index k).
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/geometry.h"
+#include "base/stream.h"
+#include "base/zef_list.h"
+#include "coloring/drawing_chart.h"
+#include "coloring/drawing_object.h"
+#include "coloring/picture_map.h"
+
+namespace vrell::coloring {
+
+class TVrellDrawing {
+ public:
+  // Reads the picture map MapFile at once (see LoadMap for its errors).
+  explicit TVrellDrawing(const std::string& mapFile = MapFileName());
+  ~TVrellDrawing();
+  TVrellDrawing(const TVrellDrawing&) = delete;
+  TVrellDrawing& operator=(const TVrellDrawing&) = delete;
+
+  // Where the picture draws itself; draws nothing now.
+  void SetTarget(TKP8ImageData* surface, TPoint pos);
+  TKP8ImageData* Target() const { return Target_; }
+  TPoint TargetPos() const { return TargetPos_; }
+
+  void RedrawAll();
+  // RedrawAll limited to R (picture coordinates).
+  void Redraw(const TRect& r);
+
+  // Destroys every object and charts the background alone; draws nothing.
+  void Clear();
+  void ClearBackground();
+  void SetBackground(int bgNo, bool plain);
+  // Places object ItemNo (8 to 39) on top, centred and shifted by the
+  // cascade; other numbers add nothing.
+  void AddObject(int itemNo, bool randomColors);
+  void FillAt(TPoint p, std::uint8_t color);
+  // Moves object k to P, keeping at least 10 pixels of it inside the
+  // picture on each axis; Final rebuilds the chart (the end of a drag).
+  void MoveObject(TPoint p, int k, bool final);
+  // Blanks every region of object k, or of the background for k = 0.
+  void ResetColors(int k);
+  void ToggleMirror(int k);
+  // Switches object k between full and half size, keeping its centre; with
+  // Force it goes to half size at its current top-left corner.
+  void SetHalf(int k, bool force);
+  void BringToFront(int k);
+  void DeleteObject(int k);
+  void SetSelected(int k, bool selected);
+
+  std::optional<std::uint8_t> ItemNoOf(int k) const;
+  bool IsMirrored(int k) const;
+  bool IsHalf(int k) const;
+  // P - object k's position when P lies inside its bounding rectangle.
+  std::optional<TPoint> PointInObject(TPoint p, int k) const;
+
+  void RebuildChart();
+  // Draws a one-third-size copy of the picture onto Surface at At.
+  void RenderThumbnail(TKP8ImageData& surface, TPoint at);
+
+  // The picture's part of a saved game. Loading raises "Saved game is
+  // damaged." for a background number above 7, an object number outside 8
+  // to 39, more than 15 objects or a record cut short; what was read before
+  // stays in the picture.
+  void LoadFromStream(TStream& stream);
+  void SaveToStream(TStream& stream) const;
+
+  int ObjectCount() const { return Objects_.Count(); }
+  TVrellDrawingObject* Object(int k) const;
+  TVrellBG* Background() const { return Background_.get(); }
+  bool Plain() const { return Plain_; }
+  TPoint Cascade() const { return Cascade_; }
+  TVrellDrawingChart& Chart() { return Chart_; }
+
+  static constexpr int kMaxObjects = 15;
+
+ private:
+  std::unique_ptr<MapRecord> CopyRecord(int itemNo) const;
+
+  TKP8ImageData* Target_ = nullptr;
+  TMapData Map_;
+  TVrellDrawingChart Chart_;
+  TPoint TargetPos_;
+  TZefList Objects_;
+  std::unique_ptr<TVrellBG> Background_;
+  bool Plain_ = false;
+  TPoint Cascade_;
+};
+
+}  // namespace vrell::coloring
