@@ -34,8 +34,6 @@ class TDiskOpsRoom : public TAuxGfxRoom {
 
   // 1-based position of ID in "12345678SMFXRC", 0 when absent.
   static std::uint8_t CodeOf(const std::string& id);
-  // The file beside a slot's saved game that keeps its 102 x 64 picture.
-  static std::string SlotPictureFileName(const std::string& slotFileName);
 
   bool IsSaveMode() const { return SaveMode; }
   bool IsGameSettled() const { return GameSettled; }
@@ -55,9 +53,13 @@ class TDiskOpsRoom : public TAuxGfxRoom {
   void DrawCurrent();
   void DrawExitReturn();
   void DrawFrame(TPoint position, bool sunk, int kind);
+  TKP8ImageData* Target();
   void ReleaseSlot(int index);
-  void MakeSlotPicture(int index);
-  void StoreSlotPicture(int n);
+  // A blank 102 x 64 picture in entry Index.
+  TKP8ImageData& MakeSlotPicture(int index);
+
+  // Where drawing goes: the surface being shown, else the work surface.
+  TKP8ImageData* ShowTarget_ = nullptr;
 
   std::array<std::unique_ptr<TKP8Image>, 9> SlotImages;
   std::array<std::unique_ptr<TKP8ImageData>, 9> SlotSurfaces;

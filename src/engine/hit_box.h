@@ -169,6 +169,9 @@ class THitBoxList : public TGameIDList {
   THitBox* HitTest(std::int32_t x, std::int32_t y) const;
   // Find, raising SHException "NIL pointer detected" when nothing matches.
   THitBox* Lookup(std::string_view name) const;
+  // Raises StdException "Saved game is damaged." (and stays empty) when a
+  // record rebuilds as something other than a hit box.
+  void LoadFromStream(TStream& stream) override;
 };
 
 // Registers the hit-box classes for node recreation.

@@ -99,7 +99,8 @@ class TMainWindowCore final : public IMainWindow {
   std::unique_ptr<TWorld> World_;
   int SelectedPic_ = 0;
   bool StartupFailed_ = false;
-  std::int32_t LastTickTime_ = 0;
+  std::uint32_t LastTickTime_ = 0;
+  bool HaveLastTickTime_ = false;
   bool VersionVisible_ = false;
 };
 

@@ -33,6 +33,8 @@ constexpr std::uint16_t wfCtrl = 0x0100;
 
 constexpr std::int32_t kViewWidth = 512;
 constexpr std::int32_t kViewHeight = 320;
+constexpr std::uint16_t kSlotPictureWidth = 102;
+constexpr std::uint16_t kSlotPictureHeight = 64;
 
 // A room to return to; the room is not owned. Its record is the room's ID.
 class TRoomStackNode : public TZefNode {
@@ -66,6 +68,7 @@ class TWorld {
  public:
   // Rooms reach the window system through UI; MainWindow may be null (no
   // thumbnails to paint or highlight).
+  // The world makes itself the process-wide World until it is destroyed.
   explicit TWorld(IUserInterface& ui, IMainWindow* mainWindow = nullptr);
   ~TWorld();
   TWorld(const TWorld&) = delete;
@@ -83,11 +86,24 @@ class TWorld {
   // Advances time by N ticks after running the tick's work; never re-enters.
   void Tick(std::int32_t n);
 
-  void Save(const std::string& slot);
-  void Load(const std::string& slot);
+  // Goes to the title room, then writes the slot's saved game through a
+  // temporary file, and beside it the slot picture: Picture when given, else
+  // a fifth-size copy of the screen taken before leaving it. A file that
+  // cannot be written is reported naming it; the old file stays. Answers
+  // whether the game was saved.
+  bool Save(const std::string& slot, TKP8ImageData* picture = nullptr);
+  // Reads the slot's saved game into the rooms, the stack and the flags
+  // (wfQuit keeps its value). A wrong header loads nothing, silently; a file
+  // that cannot be opened is reported naming it. A damaged file puts the game
+  // back as it was and raises "Saved game is damaged." Answers whether a game
+  // was loaded.
+  bool Load(const std::string& slot);
   std::string SlotFileName(const std::string& slot) const;
   // Whether FileName starts with a saved-game header this world can read.
   static bool HasValidHeader(const std::string& fileName);
+  static bool ReadHeader(TStream& stream);
+  // Whether Box still belongs to a room (a loaded game replaces boxes).
+  bool IsLiveBox(const THitBox* box) const;
 
   TRoom* FindRoom(std::string_view name) const;
   void AddRoom(std::unique_ptr<TRoom> room);
@@ -123,8 +139,9 @@ class TWorld {
   std::uint16_t Flags = 0;
 
  private:
-  void SaveToFile(const std::string& fileName);
-  void LoadFromFile(const std::string& fileName);
+  // The saved game after its header: room records, stack, flags.
+  void WriteGame(TStream& stream) const;
+  void ReadGame(TStream& stream);
 
   IUserInterface& UI_;
   IMainWindow* MainWindow_;

@@ -1,0 +1,234 @@
+#include "engine/main_window_core.h"
+
+#include "base/exceptions.h"
+#include "engine/globals.h"
+#include "engine/register.h"
+#include "engine/world.h"
+#include "image/hot_image.h"
+#include "image/image_data.h"
+#include "image/kp8_library.h"
+
+namespace vrell {
+
+TMainWindowCore::TMainWindowCore(IUserInterface& ui) : UI_(ui) {}
+
+TMainWindowCore::~TMainWindowCore() {
+  // The rooms may still draw thumbnails while they go, so the world goes
+  // before the thumbnails, and everything before the library.
+  World_.reset();
+  ThumbUp_.reset();
+  ThumbDown_.reset();
+  for (std::size_t i = 0; i < ThumbImages_.size(); ++i) {
+    Thumbs[i + 1] = nullptr;
+    ThumbImages_[i].reset();
+  }
+  if (Library_ != nullptr) {
+    if (THotImage::DefaultLibrary == Library_.get()) THotImage::SetDefaultLibrary(nullptr);
+    Library_.reset();  // clears ImageLibrary through its registration
+  }
+}
+
+template <class F>
+void TMainWindowCore::Guard(F&& action) {
+  try {
+    action();
+  } catch (const std::exception& e) {
+    UI_.ShowUnhandledError(e.what());
+  } catch (...) {
+    UI_.ShowUnhandledError("Unknown error");
+  }
+}
+
+std::string TMainWindowCore::VersionText() {
+  return "V1.6.0 (1999-10-17)";
+}
+
+std::string TMainWindowCore::ApplicationTitle() {
+  return "Wemp's Glorb Vrell";
+}
+
+bool TMainWindowCore::FormCreate(const std::string& libraryFile) {
+  try {
+    RegisterGameClasses();
+    Library_ = std::make_unique<TKP8Library>(UI_.Display());
+    Library_->Open(libraryFile);
+    ImageLibrary = Library_.get();
+    Library_->RegisterReference(ImageLibrary);
+    THotImage::SetDefaultLibrary(Library_.get());
+    SelectedPic_ = 0;
+    {
+      THotImage frame("picon_up", Library_.get());
+      TKP8ImageData* source = frame.GetImageData();
+      if (source == nullptr) throw KP8Exception("Image \"picon_up\" cannot be decoded");
+      for (std::size_t i = 0; i < ThumbImages_.size(); ++i) {
+        ThumbImages_[i] = std::make_unique<THotImage>(*source, Library_.get());
+        Thumbs[i + 1] = ThumbImages_[i].get();
+        if (TKP8ImageData* thumb = ThumbImages_[i]->GetImageData())
+          thumb->SetTransparency(0, false);
+      }
+    }
+    UI_.ProcessMessages();
+    ThumbUp_ = std::make_unique<THotImage>("picon_up", Library_.get());
+    ThumbDown_ = std::make_unique<THotImage>("picon_dn", Library_.get());
+    World_ = std::make_unique<TWorld>(UI_, this);
+    UI_.ProcessMessages();
+    World_->Start();
+    World_->Begin();
+    return true;
+  } catch (const std::exception& e) {
+    UI_.MessageBox(TMessageKind::Plain, TMessageButtons::Ok,
+                   ApplicationTitle() + " encountered a problem on start-up: " + e.what());
+    StartupFailed_ = true;
+    return false;
+  }
+}
+
+TTickOutcome TMainWindowCore::TickTimer(bool maximized) {
+  TTickOutcome outcome;
+  if (World_ == nullptr) return outcome;
+  Guard([&] {
+    VersionVisible_ = maximized && UI_.IsCapsLockOn();
+    const std::uint32_t now = UI_.TickCount();
+    if (!HaveLastTickTime_) {
+      LastTickTime_ = now;
+      HaveLastTickTime_ = true;
+    }
+    // The difference survives the millisecond counter wrapping around.
+    const auto elapsed = static_cast<std::int32_t>(now - LastTickTime_);
+    const std::int32_t n = (elapsed + kTickInterval / 2) / kTickInterval;
+    LastTickTime_ += static_cast<std::uint32_t>(n * kTickInterval);
+    World_->Tick(n);
+  });
+  outcome.ShowVersion = VersionVisible_;
+  outcome.Close = (World_->Flags & wfQuit) != 0;
+  return outcome;
+}
+
+void TMainWindowCore::AppIdle() {
+  if (World_ != nullptr) World_->Flags |= wfIdle;
+}
+
+void TMainWindowCore::FormClose() {
+  Guard([&] {
+    if (World_ != nullptr) World_->Save("1");
+  });
+}
+
+void TMainWindowCore::PaintThumb(int index) {
+  Guard([&] {
+    if (index < 1 || index > 4 || Library_ == nullptr) return;
+    THotImage* thumb = Thumbs[static_cast<std::size_t>(index)];
+    TKP8ImageData* surface = thumb != nullptr ? thumb->GetImageData() : nullptr;
+    if (surface == nullptr) return;
+    IPaletteDevice& device = UI_.ThumbDevice(index);
+    const TPlatformPalette* previous = device.SelectPalette(Library_->GetHPal());
+    struct TRestore {
+      IPaletteDevice& Device;
+      const TPlatformPalette* Previous;
+      ~TRestore() { Device.SelectPalette(Previous); }
+    } restore{device, previous};
+    surface->DisplayDamage(device, {0, 0});
+  });
+}
+
+void TMainWindowCore::HighlightThumb(int index, bool on) {
+  Guard([&] {
+    if (ThumbUp_ == nullptr || ThumbDown_ == nullptr) return;
+    if (SelectedPic_ != 0 && (!on || index != SelectedPic_)) {
+      const int old = SelectedPic_;
+      TKP8ImageData* frame = ThumbUp_->GetImageData();
+      TKP8ImageData* thumb = Thumbs[static_cast<std::size_t>(old)]->GetImageData();
+      if (frame != nullptr && thumb != nullptr) thumb->Blit({0, 0}, *frame, frame->GetBounds());
+      PaintThumb(old);
+      SelectedPic_ = 0;
+    }
+    if (!on || index < 1 || index > 4) return;
+    SelectedPic_ = index;
+    TKP8ImageData* frame = ThumbDown_->GetImageData();
+    TKP8ImageData* thumb = Thumbs[static_cast<std::size_t>(index)]->GetImageData();
+    if (frame != nullptr && thumb != nullptr) thumb->Blit({0, 0}, *frame, frame->GetBounds());
+    PaintThumb(index);
+  });
+}
+
+void TMainWindowCore::PicClick(int index) {
+  Guard([&] {
+    if (index == SelectedPic_ || index < 1 || index > 4) return;
+    HighlightThumb(SelectedPic_, false);
+    HighlightThumb(index, true);
+    if (World_ != nullptr) World_->GoRoom("VRELL" + std::to_string(index));
+  });
+}
+
+void TMainWindowCore::PicPaint(int index, const TRect& clip) {
+  Guard([&] {
+    if (index < 1 || index > 4) return;
+    THotImage* thumb = Thumbs[static_cast<std::size_t>(index)];
+    if (thumb == nullptr) return;
+    if (TKP8ImageData* surface = thumb->GetImageData()) surface->AddDamage(clip);
+    PaintThumb(index);
+  });
+}
+
+TMainWindowLayout TMainWindowCore::DesignLayout() {
+  const auto at = [](std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
+    return TRect{x, y, x + w, y + h};
+  };
+  TMainWindowLayout layout;
+  layout.Frame = at(11, 6, 514, 322);
+  layout.About = at(12, 328, 69, 17);
+  layout.Version = at(87, 329, 91, 15);
+  layout.HelpPrompt = at(391, 329, 134, 15);
+  layout.Pics = {at(7, 346, 129, 79), at(138, 346, 129, 79), at(269, 346, 129, 79),
+                 at(400, 346, 128, 79)};
+  layout.Border = at(22, 332, 37, 33);
+  return layout;
+}
+
+TMainWindowLayout TMainWindowCore::FormResize(const TMainWindowLayout& layout,
+                                              std::int32_t clientWidth, std::int32_t clientHeight) {
+  const TRect& frame = layout.Frame;
+  const TRect& first = layout.Pics[0];
+  const std::int32_t dx = (clientWidth - RectWidth(frame)) / 2 - frame.Left;
+  const std::int32_t dy = (clientHeight - first.Bottom) / 2 - frame.Top / 2;
+  const TPoint by{dx, dy};
+  TMainWindowLayout moved = layout;
+  moved.Frame = RectAddPt(layout.Frame, by);
+  moved.About = RectAddPt(layout.About, by);
+  moved.Version = RectAddPt(layout.Version, by);
+  moved.HelpPrompt = RectAddPt(layout.HelpPrompt, by);
+  for (std::size_t i = 0; i < moved.Pics.size(); ++i)
+    moved.Pics[i] = RectAddPt(layout.Pics[i], by);
+  const TRect& f = moved.Frame;
+  moved.Border = {f.Left - 18, f.Top - 18, f.Left - 18 + RectWidth(f) + 36,
+                  f.Top - 18 + moved.Pics[0].Bottom + 36 - f.Top};
+  return moved;
+}
+
+void TMainWindowCore::ViewMouseDown(TMouseButton button, std::uint8_t shift, std::int32_t x,
+                                    std::int32_t y) {
+  Guard([&] {
+    if (World_ != nullptr) World_->ViewMouseDown(button, shift, x, y);
+  });
+}
+
+void TMainWindowCore::ViewMouseUp(TMouseButton button, std::uint8_t shift, std::int32_t x,
+                                  std::int32_t y) {
+  Guard([&] {
+    if (World_ != nullptr) World_->ViewMouseUp(button, shift, x, y);
+  });
+}
+
+void TMainWindowCore::ViewMouseMove(std::uint8_t shift, std::int32_t x, std::int32_t y) {
+  Guard([&] {
+    if (World_ != nullptr) World_->ViewMouseMove(shift, x, y);
+  });
+}
+
+void TMainWindowCore::ViewPaint(const TRect& clip) {
+  Guard([&] {
+    if (World_ != nullptr) World_->ViewPaint(clip);
+  });
+}
+
+}  // namespace vrell

@@ -1,0 +1,547 @@
+#include "engine/world.h"
+
+#include <cstdio>
+
+#include "base/exceptions.h"
+#include "base/messages.h"
+#include "base/stream.h"
+#include "base/stream_fields.h"
+#include "engine/disk_ops_room.h"
+#include "engine/globals.h"
+#include "engine/room.h"
+#include "engine/safe_file.h"
+#include "engine/slot_picture.h"
+#include "image/hot_image.h"
+#include "image/image_data.h"
+#include "image/kp8_library.h"
+#include "script/script_loader.h"
+
+namespace vrell {
+
+namespace {
+
+constexpr char kSavedGameMagic[3] = {'Q', 'V', 'B'};
+constexpr std::uint8_t kSavedGameVersion = 1;
+
+std::string Format1(const char* format, int value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+// Reads through to another stream and remembers whether any read came up
+// short, which is how a saved game cut off before its end shows itself.
+class TShortReadWatch final : public TStream {
+ public:
+  explicit TShortReadWatch(TStream& inner) : Inner_(inner) {}
+  std::size_t Read(void* buffer, std::size_t count) override {
+    const std::size_t got = Inner_.Read(buffer, count);
+    if (got < count) ShortRead = true;
+    return got;
+  }
+  void Write(const void* buffer, std::size_t count) override { Inner_.Write(buffer, count); }
+  std::int64_t Position() const override { return Inner_.Position(); }
+  void Seek(std::int64_t position) override { Inner_.Seek(position); }
+  std::int64_t Size() const override { return Inner_.Size(); }
+
+  bool ShortRead = false;
+
+ private:
+  TStream& Inner_;
+};
+
+// Clears the busy state on every way out of the work that set it.
+class TBusyScope {
+ public:
+  explicit TBusyScope(TWorld& world) : World_(world) { World_.SetBusy(true); }
+  ~TBusyScope() {
+    try {
+      World_.SetBusy(false);
+    } catch (...) {
+    }
+  }
+  TBusyScope(const TBusyScope&) = delete;
+  TBusyScope& operator=(const TBusyScope&) = delete;
+
+ private:
+  TWorld& World_;
+};
+
+bool IsSavedRoom(const TRoom* room) {
+  return dynamic_cast<const TDiskOpsRoom*>(room) == nullptr;
+}
+
+}  // namespace
+
+TRoomStackNode::TRoomStackNode(TRoom* room) : Room(room) {
+  ClassID = kClassID;
+  if (room != nullptr) RoomID = room->ID;
+}
+
+void TRoomStackNode::LoadFromStream(TStream& stream) {
+  TZefNode::LoadFromStream(stream);
+  ReadString(stream, RoomID);
+  Room = World != nullptr ? World->FindRoom(RoomID) : nullptr;
+}
+
+void TRoomStackNode::SaveToStream(TStream& stream) const {
+  TZefNode::SaveToStream(stream);
+  WriteString(stream, Room != nullptr ? Room->ID : RoomID);
+}
+
+void TRoomStack::Push(TRoom* room) {
+  AddTail(std::make_unique<TRoomStackNode>(room));
+  if (Count() > kMaxDepth) RemoveHead();
+}
+
+TRoom* TRoomStack::Pop() {
+  std::unique_ptr<TZefNode> node = RemoveTail();
+  return node ? static_cast<TRoomStackNode*>(node.get())->Room : nullptr;
+}
+
+TWorld::TWorld(IUserInterface& ui, IMainWindow* mainWindow) : UI_(ui), MainWindow_(mainWindow) {
+  World = this;
+}
+
+TWorld::~TWorld() {
+  CurrentRoom = nullptr;
+  Captured = nullptr;
+  RoomStack_.Clear();
+  Rooms_.Clear();
+  if (ImageLibrary != nullptr && WorkImage != nullptr) {
+    ImageLibrary->ReleaseImageData(WorkImage);
+    ImageLibrary->ReleaseImage(WorkImage);
+  }
+  if (World == this) World = nullptr;
+}
+
+void TWorld::Start() {
+  if (ImageLibrary == nullptr) throw StdException(LoadResString(1350));
+  WorkImage = ImageLibrary->CreateBlankImage("WORK", kViewWidth, kViewHeight);
+  WorkSurface = ImageLibrary->GetImageData(WorkImage);
+  if (WorkSurface == nullptr) throw StdException(LoadResString(1345));
+  LoadScript(*this);
+  if (FileExists(SlotFileName("1"))) {
+    // A damaged automatic save must not keep the game from ever starting
+    // again: say so and go on with the fresh game.
+    try {
+      Load("1");
+    } catch (const ZefException& e) {
+      UI_.MessageBox(TMessageKind::Error, TMessageButtons::Ok, e.what());
+    }
+  }
+  for (int n = 1; n <= 4; ++n) {
+    TRoom* room = FindRoom("VRELL" + std::to_string(n));
+    if (room == nullptr || Thumbs[static_cast<std::size_t>(n)] == nullptr) continue;
+    TKP8ImageData* thumb = Thumbs[static_cast<std::size_t>(n)]->GetImageData();
+    if (thumb != nullptr) room->RenderThumbnail(*thumb, {2, 2});
+  }
+}
+
+void TWorld::Begin() {
+  GoRoom(StartRoom_.value_or(std::string()));
+}
+
+void TWorld::GoRoom(const std::string& name) {
+  if (CurrentRoom != nullptr) CurrentRoom->ClearScripts();
+  TBusyScope busy(*this);
+  const auto say = [this](const std::string& text) {
+    UI_.MessageBox(TMessageKind::Plain, TMessageButtons::Ok, text);
+  };
+  try {
+    TRoom* next = nullptr;
+    int stage = 0;
+    try {
+      next = FindRoom(name);
+      stage = 1;
+      if (next == nullptr) throw StdException(LoadResString(1350));
+      stage = 2;
+      if (CurrentRoom != nullptr) CurrentRoom->ClearScripts();
+      stage = 5;
+      UI_.ProcessMessages();
+    } catch (...) {
+      say(Format1("GoRoom: exception A%d caught", stage));
+      throw;
+    }
+
+    std::string prev;
+    try {
+      if (CurrentRoom != nullptr) {
+        CurrentRoom->Leave();
+        RoomStack_.Push(CurrentRoom);
+        prev = CurrentRoom->ID;
+      }
+    } catch (...) {
+      say("GoRoom: exception B caught");
+    }
+
+    try {
+      next->Enter(prev);
+    } catch (const ZefException& e) {
+      ReportError(e.what());
+    } catch (...) {
+      say("GoRoom: exception C caught");
+      throw;
+    }
+
+    try {
+      next->Show(WorkSurface);
+    } catch (const ZefException& e) {
+      ReportError(e.what());
+    } catch (...) {
+      say("GoRoom: exception D caught");
+      throw;
+    }
+
+    try {
+      UI_.SetCaption(next->GetCaption());
+      CurrentRoom = next;
+    } catch (...) {
+      say("GoRoom: exception E caught");
+    }
+  } catch (const ZefException& e) {
+    ReportError(e.what());
+  } catch (...) {
+    say("GoRoom: exception F caught");
+    throw;
+  }
+}
+
+void TWorld::Return() {
+  TRoom* prev = CurrentRoom;
+  TRoom* room = RoomStack_.Pop();
+  if (room == nullptr) return;
+  GoRoom(room->ID);
+  if (CurrentRoom == prev) {
+    RoomStack_.Push(room);
+  } else {
+    RoomStack_.Pop();
+  }
+}
+
+bool TWorld::IsLiveBox(const THitBox* box) const {
+  if (box == nullptr) return false;
+  for (const TRoom* room : Rooms_.Nodes<TRoom>()) {
+    if (room->HitBoxes.Contains(box)) return true;
+  }
+  return false;
+}
+
+void TWorld::Tick(std::int32_t n) {
+  if (InTick_) return;
+  InTick_ = true;
+  struct TLatch {
+    bool& Flag;
+    ~TLatch() { Flag = false; }
+  } latch{InTick_};
+  try {
+    bool changed = false;
+    const bool shift = UI_.IsKeyDown(TKey::Shift);
+    if (shift != ((Flags & wfShift) != 0)) {
+      Flags ^= wfShift;
+      changed = true;
+    }
+    const bool ctrl = UI_.IsKeyDown(TKey::Control);
+    if (ctrl != ((Flags & wfCtrl) != 0)) {
+      Flags ^= wfCtrl;
+      changed = true;
+    }
+    if ((Flags & wfCursorRefresh) != 0) {
+      UI_.RefreshCursor();
+      Flags &= static_cast<std::uint16_t>(~wfCursorRefresh);
+    }
+    if (CurrentRoom != nullptr) {
+      if (changed && (CurrentRoom->RoomFlags & rfWantsShift) != 0) {
+        std::string arg;
+        arg += (Flags & wfShift) != 0 ? 'S' : 's';
+        arg += (Flags & wfCtrl) != 0 ? 'C' : 'c';
+        CurrentRoom->RunScript("SHIFT", arg);
+      }
+      // A box of a room that a loaded game replaced is gone.
+      if (Captured != nullptr && !IsLiveBox(Captured)) Captured = nullptr;
+      if (Captured != nullptr) Captured->Hold(Ticks);
+      if (CurrentRoom != nullptr) CurrentRoom->RunDueScripts(Ticks);
+      Flags &= static_cast<std::uint16_t>(~wfIdle);
+    }
+    if (WorkSurface != nullptr && WorkSurface->HasDamage()) Present();
+    Ticks += n;
+  } catch (const ZefException& e) {
+    ReportError(e.what());
+  }
+}
+
+void TWorld::ViewMouseDown(TMouseButton button, std::uint8_t shift, std::int32_t x,
+                           std::int32_t y) {
+  if (IsInactive()) return;
+  THitBox* box = CurrentRoom->HitBoxes.HitTest(x, y);
+  Captured = nullptr;
+  if (box == nullptr) return;
+  try {
+    if (!box->IsControl) {
+      box->Click();
+    } else if (box->MouseDown(button, shift, x, y) && IsLiveBox(box)) {
+      Captured = box;
+      UI_.SetViewCursor(box->GetCursor(x, y));
+    }
+    RequestCursorRefresh();
+  } catch (const ZefException& e) {
+    ReportError(e.what());
+  } catch (...) {
+    UI_.MessageBox(TMessageKind::Plain, TMessageButtons::Ok, "ViewMouseDown: exception caught");
+    throw;
+  }
+}
+
+void TWorld::ViewMouseUp(TMouseButton, std::uint8_t, std::int32_t x, std::int32_t y) {
+  if (Captured == nullptr) return;
+  THitBox* box = Captured;
+  try {
+    if (!IsLiveBox(box)) {
+      Captured = nullptr;
+      return;
+    }
+    const bool keep = box->MouseUp(x, y);
+    // The release may have loaded a game that replaced the box.
+    if (!IsLiveBox(box)) {
+      if (Captured == box) Captured = nullptr;
+      return;
+    }
+    if (!keep && Captured == box) Captured = nullptr;
+    UI_.SetViewCursor(box->GetCursor(x, y));
+  } catch (const ZefException& e) {
+    ReportError(e.what());
+  } catch (...) {
+    UI_.MessageBox(TMessageKind::Plain, TMessageButtons::Ok, "ViewMouseUp: exception caught");
+    throw;
+  }
+}
+
+void TWorld::ViewMouseMove(std::uint8_t, std::int32_t x, std::int32_t y) {
+  if (IsInactive()) return;
+  try {
+    if (Captured != nullptr) {
+      THitBox* box = Captured;
+      if (!IsLiveBox(box)) {
+        Captured = nullptr;
+      } else {
+        const bool keep = box->MouseMove(x, y);
+        if (!IsLiveBox(box)) {
+          if (Captured == box) Captured = nullptr;
+          return;
+        }
+        if (!keep && Captured == box) Captured = nullptr;
+        UI_.SetViewCursor(box->GetCursor(x, y));
+        return;
+      }
+    }
+    if (CurrentRoom == nullptr) return;
+    THitBox* box = CurrentRoom->HitBoxes.HitTest(x, y);
+    if (box != nullptr && box->HoverCapture && box->HoverEnter(x, y) && IsLiveBox(box)) {
+      Captured = box;
+    }
+    if ((Flags & wfBusy) == 0) {
+      UI_.SetScreenCursor(kCursorDefault);
+      const bool alive = box != nullptr && IsLiveBox(box);
+      UI_.SetViewCursor(alive ? box->GetCursor(x, y) : kCursorDefault);
+    }
+  } catch (const ZefException& e) {
+    ReportError(e.what());
+  } catch (...) {
+    UI_.MessageBox(TMessageKind::Plain, TMessageButtons::Ok, "ViewMouseMove: exception caught");
+    throw;
+  }
+}
+
+void TWorld::ViewPaint(const TRect& clip) {
+  if (WorkSurface == nullptr) return;
+  WorkSurface->AddDamage(clip);
+  Present();
+}
+
+void TWorld::Present() {
+  if (WorkSurface == nullptr || ImageLibrary == nullptr) return;
+  IPaletteDevice& device = UI_.ViewDevice();
+  const TPlatformPalette* previous = device.SelectPalette(ImageLibrary->GetHPal());
+  struct TRestore {
+    IPaletteDevice& Device;
+    const TPlatformPalette* Previous;
+    ~TRestore() { Device.SelectPalette(Previous); }
+  } restore{device, previous};
+  WorkSurface->DisplayDamage(device, {0, 0});
+}
+
+void TWorld::SetBusy(bool on) {
+  UI_.ProcessMessages();
+  if (on == ((Flags & wfBusy) != 0)) return;
+  if (on) {
+    Flags |= wfBusy;
+    UI_.SetScreenCursor(kCursorBusy);
+  } else {
+    Flags &= static_cast<std::uint16_t>(~wfBusy);
+    UI_.SetScreenCursor(kCursorDefault);
+  }
+}
+
+bool TWorld::IsInactive() const {
+  return CurrentRoom == nullptr || (Flags & wfBusy) != 0;
+}
+
+void TWorld::ReportError(const std::string& message) {
+  const TAnswer answer =
+      UI_.MessageBox(TMessageKind::Error, TMessageButtons::YesNo, message + "\r\n\r\nQuit game?");
+  if (answer == TAnswer::Yes) Flags |= wfQuit;
+}
+
+void TWorld::QuitScript(std::uint8_t kind) {
+  if (kind == 1) {
+    Flags |= wfQuit;
+  } else if (kind == 2) {
+    const TAnswer answer = UI_.MessageBox(TMessageKind::Confirm, TMessageButtons::YesNo,
+                                          "Do you really want to quit the game?");
+    if (answer == TAnswer::Yes) Flags |= wfQuit;
+  }
+}
+
+TRoom* TWorld::FindRoom(std::string_view name) const {
+  return static_cast<TRoom*>(Rooms_.Find(name));
+}
+
+void TWorld::AddRoom(std::unique_ptr<TRoom> room) {
+  Rooms_.AddTail(std::move(room));
+}
+
+void TWorld::SetStartRoom(std::string_view name) {
+  StartRoom_ = std::string(name);
+}
+
+std::string TWorld::SlotFileName(const std::string& slot) const {
+  return InstallFolder + "QVB" + "_sg" + slot + ".dat";
+}
+
+void TWorld::WriteGame(TStream& stream) const {
+  for (const TRoom* room : Rooms_.Nodes<TRoom>()) {
+    if (IsSavedRoom(room)) room->SaveToStream(stream);
+  }
+  RoomStack_.SaveToStream(stream);
+  WriteWord(stream, Flags);
+}
+
+void TWorld::ReadGame(TStream& stream) {
+  for (TRoom* room : Rooms_.Nodes<TRoom>()) {
+    if (IsSavedRoom(room)) room->LoadFromStream(stream);
+  }
+  RoomStack_.LoadFromStream(stream);
+  for (TZefNode* node : RoomStack_.Nodes()) {
+    if (dynamic_cast<TRoomStackNode*>(node) == nullptr) {
+      RoomStack_.Clear();
+      throw StdException(LoadResString(1351));
+    }
+  }
+  const std::uint16_t quit = Flags & wfQuit;
+  std::uint16_t stored = Flags;
+  ReadWord(stream, stored);
+  Flags = static_cast<std::uint16_t>((stored & ~wfQuit) | quit);
+}
+
+bool TWorld::Save(const std::string& slot, TKP8ImageData* picture) {
+  // The picture of the screen the child saved from, taken now: going to the
+  // title room replaces the screen and lets the caller's picture go.
+  std::vector<std::uint8_t> pictureBytes;
+  try {
+    if (picture != nullptr) {
+      pictureBytes = EncodeSlotPicture(*picture);
+    } else if (WorkSurface != nullptr && ImageLibrary != nullptr) {
+      THotImage shot(kSlotPictureWidth, kSlotPictureHeight, ImageLibrary);
+      if (TKP8ImageData* surface = shot.GetImageData()) {
+        surface->ShrinkFrom(*WorkSurface, 5);
+        pictureBytes = EncodeSlotPicture(*surface);
+      }
+    }
+  } catch (const std::exception&) {
+    pictureBytes.clear();  // the game is worth saving without its picture
+  }
+
+  GoRoom("TITLE");
+  TBusyScope busy(*this);
+  const std::string fileName = SlotFileName(slot);
+  TMemoryStream bytes;
+  bytes.Write(kSavedGameMagic, sizeof kSavedGameMagic);
+  WriteByte(bytes, kSavedGameVersion);
+  WriteGame(bytes);
+  try {
+    WriteFileSafely(fileName, bytes.Bytes());
+  } catch (const StreamError& e) {
+    UI_.MessageBox(TMessageKind::Error, TMessageButtons::Ok,
+                   "The game could not be saved.\r\n\r\n" + std::string(e.what()));
+    return false;
+  }
+  if (!pictureBytes.empty()) {
+    try {
+      WriteFileSafely(SlotPictureFileName(fileName), pictureBytes);
+    } catch (const StreamError& e) {
+      UI_.MessageBox(
+          TMessageKind::Error, TMessageButtons::Ok,
+          "The picture of the saved game could not be kept.\r\n\r\n" + std::string(e.what()));
+    }
+  }
+  return true;
+}
+
+bool TWorld::HasValidHeader(const std::string& fileName) {
+  try {
+    TFileStream file(fileName, TFileStream::TMode::Read);
+    return ReadHeader(file);
+  } catch (const StreamError&) {
+    return false;
+  }
+}
+
+bool TWorld::ReadHeader(TStream& stream) {
+  for (char expected : kSavedGameMagic) {
+    std::uint8_t byte = 0;
+    if (stream.Read(&byte, 1) != 1 || byte != static_cast<std::uint8_t>(expected)) return false;
+  }
+  std::uint8_t version = 0;
+  return stream.Read(&version, 1) == 1 && version == kSavedGameVersion;
+}
+
+bool TWorld::Load(const std::string& slot) {
+  TBusyScope busy(*this);
+  const std::string fileName = SlotFileName(slot);
+  std::unique_ptr<TFileStream> file;
+  try {
+    file = std::make_unique<TFileStream>(fileName, TFileStream::TMode::Read);
+  } catch (const StreamError& e) {
+    UI_.MessageBox(TMessageKind::Error, TMessageButtons::Ok,
+                   "The saved game could not be loaded.\r\n\r\n" + std::string(e.what()));
+    return false;
+  }
+  if (!ReadHeader(*file)) return false;
+
+  // Room records are read in place, so keep the game as it is to put it back
+  // if the file turns out to be damaged part way.
+  TMemoryStream before;
+  WriteGame(before);
+  const std::uint16_t flagsBefore = Flags;
+  const auto restore = [&] {
+    before.Seek(0);
+    ReadGame(before);
+    Flags = flagsBefore;
+    if (!IsLiveBox(Captured)) Captured = nullptr;
+  };
+  TShortReadWatch watch(*file);
+  try {
+    ReadGame(watch);
+  } catch (...) {
+    restore();
+    throw;
+  }
+  if (watch.ShortRead) {
+    restore();
+    throw StdException(LoadResString(1351));
+  }
+  if (!IsLiveBox(Captured)) Captured = nullptr;
+  return true;
+}
+
+}  // namespace vrell

@@ -1,0 +1,287 @@
+#include "script/script_loader.h"
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "base/exceptions.h"
+#include "base/stream.h"
+#include "base/text.h"
+#include "base/zef_list.h"
+#include "engine/frame_set.h"
+#include "engine/globals.h"
+#include "engine/hit_box.h"
+#include "engine/room.h"
+#include "engine/world.h"
+#include "script/obf_text.h"
+
+namespace vrell {
+
+const char* const CommandAbbreviations =
+    " HITBOX_HBX INFORMONENTRY_IOE HITACTION_HACT HITCURSOR_HCUR FRAMESET_FS ";
+
+namespace {
+
+// Removes every byte from 0 to 32 at both ends.
+std::string Trim(const std::string& text) {
+  std::size_t first = 0;
+  std::size_t last = text.size();
+  while (first < last && static_cast<unsigned char>(text[first]) <= 32)
+    ++first;
+  while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32)
+    --last;
+  return text.substr(first, last - first);
+}
+
+std::int32_t TakeNumber(std::string& rest) {
+  const std::string word = SplitFirstWord(rest);
+  std::int32_t value = 0;
+  if (ParseInteger(word, value) != 0) {
+    throw StdException("\"" + word + "\" is not a valid integer value");
+  }
+  return value;
+}
+
+std::string TakeUpperWord(std::string& rest) {
+  return UpperCase(SplitFirstWord(rest));
+}
+
+std::string Quoted(const std::string& text) {
+  return "\"" + text + "\"";
+}
+
+void SetCursorFromKeyword(TWorld& world, THitBox& box, const std::string& keyword) {
+  std::int16_t code = 0;
+  try {
+    code = CursorKeyword(keyword);
+  } catch (const StdException&) {
+    ScriptError(world, "Invalid cursor keyword " + Quoted(keyword));
+    return;
+  }
+  box.SetCursorCode(code);
+}
+
+// GOBOX, ROOMSCRIPTBOX, SCRIPTBOX, CONTROLBOX and SAYBOX.
+void DeclareBox(TWorld& world, TRoom& room, const std::string& command, std::string& rest) {
+  const std::string id = TakeUpperWord(rest);
+  const TRect rect = ExtractRect(rest);
+  const std::string action = TakeUpperWord(rest);
+  std::unique_ptr<THitBox> box;
+  if (command == "GOBOX") {
+    auto go = std::make_unique<TGoBox>(id, rect);
+    go->SetTarget(action);
+    box = std::move(go);
+  } else if (command == "SCRIPTBOX") {
+    auto script = std::make_unique<TScriptBox>(id, rect);
+    script->SetScriptName(action);
+    box = std::move(script);
+  } else if (command == "ROOMSCRIPTBOX") {
+    auto script = std::make_unique<TRoomScriptBox>(id, rect);
+    script->SetScriptName(action);
+    box = std::move(script);
+  } else {
+    auto control = std::make_unique<TControlBox>(id, rect);
+    control->SetScriptName(action);
+    box = std::move(control);
+  }
+  THitBox& added = *box;
+  room.HitBoxes.AddHead(std::move(box));
+  if (!rest.empty()) SetCursorFromKeyword(world, added, rest);
+}
+
+void DeclareHitBox(TWorld& world, TRoom& room, std::string& rest) {
+  const std::string kind = TakeUpperWord(rest);
+  const std::string id = TakeUpperWord(rest);
+  const TRect rect = ExtractRect(rest);
+  std::unique_ptr<THitBox> box;
+  try {
+    if (kind == "GO") {
+      box = std::make_unique<TGoBox>(id, rect);
+    } else if (kind == "RETURN") {
+      box = std::make_unique<TReturnBox>(id, rect);
+    } else if (kind == "SCRIPT") {
+      box = std::make_unique<TScriptBox>(id, rect);
+    } else if (kind == "ROOMSCRIPT") {
+      box = std::make_unique<TRoomScriptBox>(id, rect);
+    } else if (kind == "CONTROL") {
+      box = std::make_unique<TControlBox>(id, rect);
+    }
+  } catch (const std::exception&) {
+    box.reset();
+  }
+  if (box == nullptr) {
+    ScriptError(world, "Invalid hitbox type " + Quoted(kind) + " (ID=" + Quoted(id) + ")");
+    return;
+  }
+  room.HitBoxes.AddHead(std::move(box));
+}
+
+THitBox* FindBoxOrReport(TWorld& world, TRoom& room, const std::string& id) {
+  THitBox* box = room.FindHitBox(id);
+  if (box == nullptr) ScriptError(world, "Invalid hitbox ID " + Quoted(id));
+  return box;
+}
+
+void SetHitAction(TWorld& world, TRoom& room, std::string& rest) {
+  const std::string id = TakeUpperWord(rest);
+  THitBox* box = FindBoxOrReport(world, room, id);
+  if (box == nullptr) return;
+  if (auto* go = dynamic_cast<TGoBox*>(box)) {
+    go->SetTarget(UpperCase(rest));
+  } else if (auto* script = dynamic_cast<TScriptBox*>(box)) {
+    script->SetScriptName(rest);
+  } else if (auto* roomScript = dynamic_cast<TRoomScriptBox*>(box)) {
+    roomScript->SetScriptName(rest);
+  }
+}
+
+void DeclareFrameSet(TRoom& room, std::string& rest) {
+  const std::string id = TakeUpperWord(rest);
+  const std::string image = LowerCase(SplitFirstWord(rest));
+  const auto height = static_cast<std::int16_t>(TakeNumber(rest));
+  const auto count = static_cast<std::int16_t>(TakeNumber(rest));
+  const auto x = static_cast<std::int16_t>(TakeNumber(rest));
+  const auto y = static_cast<std::int16_t>(TakeNumber(rest));
+  auto set = std::make_unique<TFrameSet>(id, ImageLibrary, image, height, count, TPoint{x, y});
+  if (!rest.empty()) set->CurrentFrame = static_cast<std::int16_t>(TakeNumber(rest));
+  room.AddFrameSet(std::move(set));
+}
+
+TRoom* DeclareRoom(TWorld& world, const std::string& command, std::string& rest, TRoom* room) {
+  const std::string id = TakeUpperWord(rest);
+  try {
+    const TRoomFactory* factory = FindRoomKind(command);
+    if (factory == nullptr) throw StdException("no room kind " + command);
+    std::unique_ptr<TRoom> created = (*factory)(id);
+    if (created == nullptr) throw StdException("no room made for " + command);
+    created->SetCaption(rest);
+    TRoom* added = created.get();
+    world.AddRoom(std::move(created));
+    return added;
+  } catch (const std::exception&) {
+    ScriptError(world, "Can't create room " + Quoted(id));
+    return room;
+  }
+}
+
+void RunCommand(TWorld& world, TRoom& room, const std::string& command, std::string& rest) {
+  if (command == "PIC") {
+    room.SetImageName(SplitFirstWord(rest));
+  } else if (command == "INFORMONENTRY") {
+    room.SetInformText(rest);
+  } else if (command == "ROOMFLAG") {
+    const std::int32_t flag = TakeNumber(rest);
+    room.RoomFlags |= flag == 1 ? rfKeep : flag == 2 ? rfFlag2 : flag == 3 ? rfFlipped : rfMirrored;
+  } else if (command == "GOBOX" || command == "ROOMSCRIPTBOX" || command == "SCRIPTBOX" ||
+             command == "CONTROLBOX" || command == "SAYBOX") {
+    DeclareBox(world, room, command, rest);
+  } else if (command == "HITBOX") {
+    DeclareHitBox(world, room, rest);
+  } else if (command == "HITACTION") {
+    SetHitAction(world, room, rest);
+  } else if (command == "HITDISABLE") {
+    if (THitBox* box = FindBoxOrReport(world, room, TakeUpperWord(rest))) box->SetEnabled(false);
+  } else if (command == "HITCURSOR") {
+    const std::string id = TakeUpperWord(rest);
+    const std::string keyword = TakeUpperWord(rest);
+    if (THitBox* box = FindBoxOrReport(world, room, id)) SetCursorFromKeyword(world, *box, keyword);
+  } else if (command == "FRAMESET") {
+    DeclareFrameSet(room, rest);
+  }
+  // TRAP and unknown commands change nothing.
+}
+
+bool IsOlder(const std::string& file, const std::string& than) {
+  std::error_code error;
+  const auto a = std::filesystem::last_write_time(file, error);
+  if (error) return true;
+  const auto b = std::filesystem::last_write_time(than, error);
+  if (error) return false;
+  return a < b;
+}
+
+}  // namespace
+
+void ScriptError(TWorld& world, const std::string& message) {
+  world.UI().MessageBox(TMessageKind::Error, TMessageButtons::Ok,
+                        "Script Error:\r\n\r\n" + message);
+}
+
+std::string AbbreviateCommand(const std::string& word) {
+  const std::string upper = UpperCase(word);
+  const std::string table = CommandAbbreviations;
+  const std::string key = " " + upper + "_";
+  const std::size_t at = table.find(key);
+  if (at == std::string::npos) return upper;
+  const std::size_t start = at + key.size();
+  return table.substr(start, table.find(' ', start) - start);
+}
+
+std::string ExpandCommand(const std::string& word) {
+  const std::string table = CommandAbbreviations;
+  const std::size_t at = table.find("_" + word + " ");
+  if (at == std::string::npos) return word;
+  const std::size_t start = table.rfind(' ', at) + 1;
+  return table.substr(start, at - start);
+}
+
+std::int16_t CursorKeyword(const std::string& word) {
+  static constexpr struct {
+    const char* Keyword;
+    std::int16_t Code;
+  } kKeywords[] = {
+      {"NONE", kCursorCodeNone},         {"DEFAULT", kCursorCodeDefault},
+      {"ACTION", kCursorCodeAction},     {"EXAMINE", kCursorCodeExamine},
+      {"TAKE", kCursorCodeTake},         {"BRUSH", kCursorCodeBrush},
+      {"DYNAMIC1", kCursorCodeDynamic1}, {"DYNAMIC2", kCursorCodeDynamic2},
+  };
+  const std::string upper = UpperCase(word);
+  for (const auto& entry : kKeywords) {
+    if (upper == entry.Keyword) return entry.Code;
+  }
+  throw StdException("Invalid cursor keyword");
+}
+
+bool CompileScriptLine(std::string& line) {
+  std::string rest = Trim(line);
+  const std::string command = AbbreviateCommand(SplitFirstWord(rest));
+  line = rest.empty() ? command : command + " " + rest;
+  return !line.empty();
+}
+
+TRoom* ParseScriptLine(TWorld& world, const std::string& line, TRoom* room) {
+  std::string rest = Trim(line);
+  if (rest.empty() || rest[0] == '#') return room;
+  const std::string command = ExpandCommand(SplitFirstWord(rest));
+  if (command.size() >= 4 && command.compare(command.size() - 4, 4, "ROOM") == 0) {
+    return DeclareRoom(world, command, rest, room);
+  }
+  if (room == nullptr) {
+    if (command == "BEGIN") {
+      world.SetStartRoom(TakeUpperWord(rest));
+    } else {
+      ScriptError(world, "Unknown command " + Quoted(command) + " in prologue");
+    }
+    return nullptr;
+  }
+  RunCommand(world, *room, command, rest);
+  return room;
+}
+
+void LoadScriptFiles(TWorld& world, const std::string& textFile, const std::string& compiledFile) {
+  if (FileExists(textFile) && (!FileExists(compiledFile) || IsOlder(compiledFile, textFile))) {
+    TObfText::Compile(textFile, compiledFile, CompileScriptLine);
+  }
+  TObfText reader(compiledFile);
+  TRoom* room = nullptr;
+  do {
+    room = ParseScriptLine(world, reader.ReadLine(), room);
+    world.UI().ProcessMessages();
+  } while (!reader.EndOfText());
+}
+
+void LoadScript(TWorld& world) {
+  LoadScriptFiles(world, DataFolder + "qvb_init.txt", DataFolder + "qvb_init.dat");
+}
+
+}  // namespace vrell
