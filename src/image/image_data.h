@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "base/geometry.h"
 #include "image/bitmap_info.h"
@@ -70,7 +71,7 @@ class TKP8ImageData {
   // The picture rows band Index holds.
   TRect BandRect(std::uint32_t index) const;
 
-  // The rows of band-order row B's band, locked; B = Height - 1 - y.
+  // The band that holds picture row Y (0 <= Y < Height).
   TKP8ImageSegment& SegmentOfRow(std::int32_t y) const;
 
   TSegmentSpan Segments;
@@ -88,6 +89,20 @@ class TKP8ImageData {
   bool Mirrored = false;
   // Rows per band except possibly the last.
   std::uint16_t RowsPerSegment = 0;
+
+  // Address of row Y (0 <= Y < Height, unchecked). A band's rows never move
+  // once it is present, so their addresses are kept after the first lock.
+  std::uint8_t* Row(std::int32_t y) {
+    std::uint8_t* row = RowCache_[static_cast<std::size_t>(y)];
+    return row != nullptr ? row : LoadRow(y);
+  }
+  // Every row address, bringing in every band.
+  std::uint8_t* const* AllRows();
+
+ private:
+  std::uint8_t* LoadRow(std::int32_t y);
+
+  std::vector<std::uint8_t*> RowCache_;
 };
 
 }  // namespace vrell

@@ -135,6 +135,9 @@ class TKP8Image {
   std::vector<std::unique_ptr<TKP8ImageSegment>> Segments;
   TStream* Source = nullptr;
   std::int64_t BasePos = 0;
+  // The band table as read: entry i is the offset from BasePos of the first
+  // byte after band i.
+  std::vector<std::int32_t> BandEnds;
 };
 
 }  // namespace vrell

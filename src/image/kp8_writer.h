@@ -14,7 +14,8 @@ namespace vrell {
 
 // How the bands of a record are stored.
 enum class TBandCoding {
-  Lines,       // line codes chosen per row, State 1 (the usual choice)
+  Smallest,    // per band the shortest of Lines, SimpleRuns and RawRows, State 1
+  Lines,       // line codes chosen per row, State 1
   RawRows,     // rows without codes, State 1
   SimpleRuns,  // one run stream per band, State 1
   Stored,      // decoded rows as they lie in memory, State 2 (read on first use)
@@ -29,7 +30,7 @@ struct TPixelImage {
 };
 
 struct TEncodeOptions {
-  TBandCoding Coding = TBandCoding::Lines;
+  TBandCoding Coding = TBandCoding::Smallest;
   // The transparent palette index, or -1 for none.
   int TransparentIndex = -1;
 };

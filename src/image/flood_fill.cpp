@@ -1,0 +1,109 @@
+#include "image/flood_fill.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "image/image_data.h"
+#include "image/span_scan.h"
+
+namespace vrell {
+
+namespace {
+
+// A span [Left, Right] (inclusive) of row Y - Dy already filled, whose
+// neighbours on row Y are still to be looked at.
+struct TPending {
+  std::int32_t Y;
+  std::int32_t Left;
+  std::int32_t Right;
+  std::int32_t Dy;
+};
+
+class TFiller {
+ public:
+  TFiller(std::uint8_t* const* rows, std::int32_t width, std::int32_t height, std::uint8_t target,
+          std::uint8_t color)
+      : Rows_(rows), Width_(width), Height_(height), Target_(target), Color_(color) {
+    Work_.reserve(256);
+  }
+
+  TRect Run(TPoint seed) {
+    // The seed span is found as the neighbour of a one-pixel span on the row
+    // below; the entry pushed first then looks back downwards from it.
+    Push(seed.Y, seed.X, seed.X, 1);
+    Push(seed.Y + 1, seed.X, seed.X, -1);
+    while (!Work_.empty()) {
+      const TPending p = Work_.back();
+      Work_.pop_back();
+      Scan(p);
+    }
+    return Bounds_;
+  }
+
+ private:
+  void Push(std::int32_t parentY, std::int32_t left, std::int32_t right, std::int32_t dy) {
+    const std::int32_t y = parentY + dy;
+    if (y >= 0 && y < Height_) Work_.push_back({y, left, right, dy});
+  }
+
+  void Grow(std::int32_t y, std::int32_t left, std::int32_t right) {
+    Bounds_.Left = std::min(Bounds_.Left, left);
+    Bounds_.Right = std::max(Bounds_.Right, right);
+    Bounds_.Top = std::min(Bounds_.Top, y);
+    Bounds_.Bottom = std::max(Bounds_.Bottom, y + 1);
+  }
+
+  // Fills the spans of row p.Y that touch [p.Left, p.Right] and queues their
+  // neighbours: onwards in the same direction, and back where a span reaches
+  // past the span it came from.
+  void Scan(const TPending& p) {
+    using namespace span_scan;
+    std::uint8_t* row = Rows_[p.Y];
+    const std::int32_t y = p.Y, x1 = p.Left, x2 = p.Right, dy = p.Dy;
+    std::int32_t x = x1;
+    std::int32_t left;
+    if (row[x1] == Target_) {
+      left = SkipEqualLeft(row, x1, Target_);
+      if (left < x1) Push(y, left, x1 - 1, -dy);  // leak on the left
+      x = FillEqual(row, left, Width_, Target_, Color_);
+      Grow(y, left, x);
+      Push(y, left, x - 1, dy);
+      if (x > x2 + 1) Push(y, x2 + 1, x - 1, -dy);  // leak on the right
+    }
+    // The rest of [x1, x2]: every further run of the target colour.
+    while (true) {
+      x = SkipOther(row, x + 1, x2 + 1, Target_);
+      if (x > x2) return;
+      left = x;
+      x = FillEqual(row, left, Width_, Target_, Color_);
+      Grow(y, left, x);
+      Push(y, left, x - 1, dy);
+      if (x > x2 + 1) Push(y, x2 + 1, x - 1, -dy);
+    }
+  }
+
+  std::uint8_t* const* Rows_;
+  std::int32_t Width_, Height_;
+  std::uint8_t Target_, Color_;
+  std::vector<TPending> Work_;
+  TRect Bounds_{Width_, Height_, 0, 0};
+};
+
+}  // namespace
+
+TRect FillArea(std::uint8_t* const* rows, std::int32_t width, std::int32_t height, TPoint seed,
+               std::uint8_t color) {
+  const std::uint8_t target = rows[seed.Y][seed.X];
+  if (target == color) return {width, height, 0, 0};
+  return TFiller(rows, width, height, target, color).Run(seed);
+}
+
+TRect TKP8ImageData::FloodFill(TPoint point, std::uint8_t color) {
+  const std::uint8_t target = GetPixel(point);
+  if (target == color) return {Width, Height, 0, 0};
+  const TRect bounds = FillArea(AllRows(), Width, Height, point, color);
+  if (bounds.Left < bounds.Right) Changed(bounds);
+  return bounds;
+}
+
+}  // namespace vrell
