@@ -17,7 +17,9 @@
 
 #include "base/random.h"
 #include "coloring/catalogue.h"
+#include "coloring/drawing_object.h"
 #include "coloring/map_fixture.h"
+#include "coloring/picture_map.h"
 #include "image/hot_image.h"
 #include "image/kp8_library.h"
 #include "image/kp8_writer.h"
@@ -163,6 +165,15 @@ class TColoringTest : public ::testing::Test {
   vrell::testing::TFakeDisplay Display;
   std::unique_ptr<TKP8Library> Library;
 };
+
+// Object ItemNo cut from its full-size sheet at Pos.
+inline std::unique_ptr<TVrellDrawingObject> MakeObject(const TMapData& map, int itemNo, TPoint pos,
+                                                       bool random = false) {
+  THotImage sheet(SheetName(itemNo, false));
+  return std::make_unique<TVrellDrawingObject>(
+      *sheet.GetImageData(), ObjectRect(itemNo), pos,
+      CopyMapRecord(map, static_cast<std::uint8_t>(itemNo)), random);
+}
 
 // A blank surface to draw pictures on, and pixel access by picture point.
 struct TCanvas {

@@ -27,9 +27,7 @@ class DrawingObject : public testing::TColoringTest {
 
   // Object ItemNo cut from its full-size sheet at Pos.
   std::unique_ptr<TVrellDrawingObject> Make(int itemNo, TPoint pos, bool random = false) {
-    THotImage sheet(SheetName(itemNo, false));
-    return std::make_unique<TVrellDrawingObject>(*sheet.GetImageData(), ObjectRect(itemNo), pos,
-                                                 CopyMapRecord(Map, itemNo), random);
+    return testing::MakeObject(Map, itemNo, pos, random);
   }
 
   static std::vector<std::uint8_t> Pixels(TKP8ImageData& s) {
