@@ -1,0 +1,58 @@
+#pragma once
+// The whole game on the fixture data and the fake platform, started as the
+// program starts it, with helpers that drive it as the message loop would.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/globals.h"
+#include "engine/main_window_core.h"
+#include "engine/room.h"
+#include "engine/world.h"
+#include "support/engine_fixture.h"
+#include "support/fake_platform.h"
+
+namespace vrell::testing {
+
+class GameTest : public ::testing::Test {
+ protected:
+  GameTest() : Folder(::testing::UnitTest::GetInstance()->current_test_info()->name()) {}
+
+  // Writes the fixture (or Script) and runs the start-up.
+  void StartGame(const std::string* script = nullptr) {
+    MakeEngineHome(Folder.Path(), script);
+    Core = std::make_unique<TMainWindowCore>(UI);
+    ASSERT_TRUE(Core->FormCreate(HomeFolder + "vrell.kp8"));
+    Core->AppIdle();
+  }
+
+  // N timer events of one elapsed tick each, each followed by the idle hook.
+  void Ticks(int n) {
+    for (int i = 0; i < n; ++i) {
+      UI.Milliseconds += TMainWindowCore::kTickInterval;
+      Core->TickTimer(false);
+      Core->AppIdle();
+    }
+  }
+
+  void Click(int x, int y) {
+    Core->ViewMouseDown(TMouseButton::Left, kShiftStateLeft, x, y);
+    Core->ViewMouseUp(TMouseButton::Left, 0, x, y);
+  }
+
+  TWorld& Game() { return *Core->GetWorld(); }
+  std::string Current() { return Game().CurrentRoom ? Game().CurrentRoom->ID : std::string(); }
+  template <class T = TRoom>
+  T& Room(const std::string& name) {
+    return *dynamic_cast<T*>(Game().FindRoom(name));
+  }
+  std::string LastCaption() { return UI.Captions.empty() ? std::string() : UI.Captions.back(); }
+
+  TTempFolder Folder;
+  TFakeUserInterface UI;
+  std::unique_ptr<TMainWindowCore> Core;
+};
+
+}  // namespace vrell::testing

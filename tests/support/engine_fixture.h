@@ -1,0 +1,48 @@
+#pragma once
+// The engine tests' game data: a tiny image library built from the pixel
+// recipes in engine_fixture.cpp and the room script tests/data/engine/
+// qvb_init.txt, laid out as the program expects them (HOME/vrell.kp8,
+// HOME/dat/qvb_init.txt, saved games in INSTALL/).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/palette_device.h"
+
+namespace vrell::testing {
+
+// The fixture's palette: entry I is (I, 255 - I, (I * 7) mod 256).
+TPaletteEntries EnginePalette();
+// The bytes of the fixture's image library.
+std::vector<std::uint8_t> EngineLibraryBytes();
+
+// A fresh folder under the system's temporary folder, removed on
+// destruction; Name makes it unique per test.
+class TTempFolder {
+ public:
+  explicit TTempFolder(const std::string& name);
+  ~TTempFolder();
+  TTempFolder(const TTempFolder&) = delete;
+  TTempFolder& operator=(const TTempFolder&) = delete;
+
+  // The folder's path, ending in a separator.
+  const std::string& Path() const { return Path_; }
+
+ private:
+  std::string Path_;
+};
+
+// Writes HOME (library and script) and INSTALL under Root and sets
+// HomeFolder, DataFolder and InstallFolder to them. ScriptText replaces the
+// fixture script when given.
+void MakeEngineHome(const std::string& root, const std::string* scriptText = nullptr);
+
+// The text of the fixture script.
+std::string EngineScriptText();
+
+std::vector<std::uint8_t> ReadFileBytes(const std::string& fileName);
+void WriteFileBytes(const std::string& fileName, const std::vector<std::uint8_t>& bytes);
+
+}  // namespace vrell::testing
