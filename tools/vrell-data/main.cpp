@@ -1,0 +1,29 @@
+// vrell-data: builds the program's data files from assets/, and contact
+// sheets of them for review.
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "data_build.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  try {
+    if (args.size() == 3 && args[0] == "build") {
+      vrell::pipeline::BuildDataFiles(args[1], args[2]);
+      return 0;
+    }
+    if (args.size() == 3 && args[0] == "contact") {
+      vrell::pipeline::WriteContactSheets(args[1], args[2]);
+      return 0;
+    }
+    std::fprintf(stderr,
+                 "usage: vrell-data build ASSETS_DIR OUT_DIR\n"
+                 "       vrell-data contact ASSETS_DIR PNG_DIR\n");
+    return 2;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "vrell-data: %s\n", error.what());
+    return 1;
+  }
+}
