@@ -1,7 +1,11 @@
 # Every target of ours builds with the same warning set; third-party headers
 # come in as SYSTEM includes and stay quiet.
 function(vrell_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  # Clang (the fuzz build) has no -Wshadow=local and would stop on it.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wshadow=local)
+  endif()
   if(VRELL_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
