@@ -1,7 +1,6 @@
 #include "coloring/drawing_object.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -37,8 +36,10 @@ bool Inside(TKP8ImageData& surface, TPoint p) {
 
 }  // namespace
 
+// An engine error, so that the world reports it like the other damage it
+// finds in a saved game instead of letting it end the program's start-up.
 void RaiseSavedGameDamaged() {
-  throw std::runtime_error(LoadResString(kSavedGameDamaged));
+  throw StdException(LoadResString(kSavedGameDamaged));
 }
 
 TVrellDrawingObject::TVrellDrawingObject(TKP8ImageData& sheet, const TRect& srcRect, TPoint pos,

@@ -56,8 +56,8 @@ class TVrellDrawingObject : public TZefNode {
   // The saved record: class number 14, position, the mirror and half flags
   // and one colour per region. Unlike other nodes this reads its class
   // number itself, because the picture reads records without recreation.
-  // Raises "Saved game is damaged." (a plain runtime_error) for a wrong
-  // class number or a record cut short.
+  // Raises StdException "Saved game is damaged." for a wrong class number
+  // or a record cut short.
   void LoadFromStream(TStream& stream) override;
   void SaveToStream(TStream& stream) const override;
 
@@ -89,7 +89,7 @@ class TVrellBG : public TVrellDrawingObject {
   TVrellBG(int bgNo, std::unique_ptr<MapRecord> map, bool plain);
 };
 
-// Raises the message of a damaged saved game.
+// Raises StdException "Saved game is damaged.".
 [[noreturn]] void RaiseSavedGameDamaged();
 
 }  // namespace vrell::coloring

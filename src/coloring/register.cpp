@@ -1,8 +1,15 @@
 #include "coloring/register.h"
 
+#include <memory>
+
+#include "coloring/vrell_room.h"
+#include "engine/room.h"
+
 namespace vrell::coloring {
 
-// Filled in once the coloring room exists; until then nothing is registered.
-void RegisterColoringRoomKinds() {}
+void RegisterColoringRoomKinds() {
+  RegisterRoomKind("VRELLROOM",
+                   [](std::string_view id) { return std::make_unique<TVrellRoom>(id); });
+}
 
 }  // namespace vrell::coloring

@@ -1,7 +1,7 @@
 #pragma once
-// Makes the coloring toy known to the rest of the program: the room kind
-// "VRELLROOM" for the script loader and the saved picture objects for node
-// recreation. Called once at start-up, before the room script is read.
+// Makes the coloring room known to the script loader as the room kind
+// "VRELLROOM". Called once at start-up, before the room script is read;
+// calling it again is harmless.
 
 namespace vrell::coloring {
 

@@ -211,9 +211,7 @@ TEST_F(DrawingObject, DamagedRecordsAreRefused) {
     try {
       obj->LoadFromStream(stream);
       ADD_FAILURE() << "accepted";
-    } catch (const ZefException&) {
-      ADD_FAILURE() << "the damaged-game error is not one of the engine's own";
-    } catch (const std::runtime_error& e) {
+    } catch (const StdException& e) {
       EXPECT_STREQ(e.what(), "Saved game is damaged.");
     }
   }

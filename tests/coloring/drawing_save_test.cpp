@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <stdexcept>
 #include <vector>
 
+#include "base/exceptions.h"
 #include "coloring/coloring_fixture.h"
 #include "coloring/drawing.h"
 
@@ -106,7 +106,7 @@ TEST_F(DrawingSave, DamagedPicturesAreRefusedAndKeepWhatWasRead) {
     try {
       picture->LoadFromStream(stream);
       ADD_FAILURE() << c.Name << ": accepted";
-    } catch (const std::runtime_error& e) {
+    } catch (const StdException& e) {
       EXPECT_STREQ(e.what(), "Saved game is damaged.") << c.Name;
     }
     EXPECT_EQ(picture->ObjectCount(), c.ObjectsKept) << c.Name;
