@@ -45,27 +45,32 @@ TPaletteEntries EnginePalette() {
 }
 
 std::vector<std::uint8_t> EngineLibraryBytes() {
-  TKP8LibraryWriter writer(EnginePalette());
-  // Room backgrounds: a checkerboard and a plain one.
-  writer.AddImage("back", Picture(512, 320, [](int x, int y) {
-                    return ((x / 32 + y / 32) % 2) != 0 ? 20 : 40;
-                  }));
-  writer.AddImage("back2", Picture(512, 320, [](int, int) { return 60; }));
-  // The title picture: diagonal stripes.
-  writer.AddImage("wemp", Picture(64, 24, [](int x, int y) { return 100 + (x + y) % 8; }));
-  // Two frames of 16 rows: the hidden and the shown look of a title word.
-  writer.AddImage("words", Picture(48, 32, [](int, int y) { return y < 16 ? 120 : 130; }));
-  // Three frames of 10 rows with a transparent left column.
-  writer.AddImage("clock", Picture(10, 30, [](int x, int y) { return x == 0 ? 0 : 170 + y / 10; }),
-                  TEncodeOptions{TBandCoding::Smallest, 0});
-  writer.AddImage("picon_up", ThumbFrame(200), TEncodeOptions{TBandCoding::Smallest, 0});
-  writer.AddImage("picon_dn", ThumbFrame(210), TEncodeOptions{TBandCoding::Smallest, 0});
-  // The disk-operations sprites: each 53 x 17 cell its own colour, so every
-  // piece copied out of it can be recognised on the screen.
-  writer.AddImage("ldsv_gfx", Picture(264, 306, [](int x, int y) {
-                    return 140 + (x / 53 + 5 * (y / 17)) % 100;
-                  }));
-  return writer.Bytes();
+  // Encoding takes a moment; every test wants the same bytes.
+  static const std::vector<std::uint8_t> bytes = [] {
+    TKP8LibraryWriter writer(EnginePalette());
+    // Room backgrounds: a checkerboard and a plain one.
+    writer.AddImage("back", Picture(512, 320, [](int x, int y) {
+                      return ((x / 32 + y / 32) % 2) != 0 ? 20 : 40;
+                    }));
+    writer.AddImage("back2", Picture(512, 320, [](int, int) { return 60; }));
+    // The title picture: diagonal stripes.
+    writer.AddImage("wemp", Picture(64, 24, [](int x, int y) { return 100 + (x + y) % 8; }));
+    // Two frames of 16 rows: the hidden and the shown look of a title word.
+    writer.AddImage("words", Picture(48, 32, [](int, int y) { return y < 16 ? 120 : 130; }));
+    // Three frames of 10 rows with a transparent left column.
+    writer.AddImage("clock",
+                    Picture(10, 30, [](int x, int y) { return x == 0 ? 0 : 170 + y / 10; }),
+                    TEncodeOptions{TBandCoding::Smallest, 0});
+    writer.AddImage("picon_up", ThumbFrame(200), TEncodeOptions{TBandCoding::Smallest, 0});
+    writer.AddImage("picon_dn", ThumbFrame(210), TEncodeOptions{TBandCoding::Smallest, 0});
+    // The disk-operations sprites: each 53 x 17 cell its own colour, so every
+    // piece copied out of it can be recognised on the screen.
+    writer.AddImage("ldsv_gfx", Picture(264, 306, [](int x, int y) {
+                      return 140 + (x / 53 + 5 * (y / 17)) % 100;
+                    }));
+    return writer.Bytes();
+  }();
+  return bytes;
 }
 
 TTempFolder::TTempFolder(const std::string& name) {
