@@ -1,12 +1,152 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QScreen>
+#include <QUrl>
+#include <chrono>
+#include <exception>
+#include <filesystem>
+#include <memory>
+
+#include "app/dlg_about.h"
+#include "app/fonts.h"
+#include "app/form_help.h"
+#include "app/form_vrell.h"
+#include "app/qt_user_interface.h"
+#include "app/settings.h"
+#include "app/settings_file_store.h"
+#include "app/single_instance.h"
+#include "base/messages.h"
+#include "base/random.h"
+#include "engine/globals.h"
+#include "engine/main_window_core.h"
+#include "engine/register.h"
+
+#ifdef _WIN32
+#include "app/settings_native_store.h"
+#endif
 
 namespace vrell {
 
+namespace {
+
+// The last line of defence: an error that some handler let through is shown
+// and the program goes on, instead of ending inside Qt's event loop.
+class TVrellApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+      ReportEscaped(error.what());
+    } catch (...) {
+      ReportEscaped("Unknown error");
+    }
+    return false;
+  }
+
+  std::function<void(const std::string&)> OnEscapedError;
+
+ private:
+  void ReportEscaped(const std::string& text) {
+    if (OnEscapedError) OnEscapedError(text);
+  }
+};
+
+std::unique_ptr<ISettingsStore> OpenSettingsStore() {
+#ifdef _WIN32
+  return std::make_unique<TSettingsNativeStore>();
+#else
+  return std::make_unique<TSettingsFileStore>(DefaultSettingsFile());
+#endif
+}
+
+std::string ProgramFile() {
+  // Qt reads the running program's own name from the system; resolving links
+  // once more makes a program started through a link find its real folder.
+  const QString file = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+  return QDir::toNativeSeparators(file).toStdString();
+}
+
+}  // namespace
+
 int RunProgram(int argc, char** argv) {
-  QApplication app(argc, argv);
-  return 0;
+  // Whole-number scaling keeps every game pixel a sharp square of screen
+  // pixels on high-density screens.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  TVrellApplication app(argc, argv);
+  QApplication::setApplicationName("vrell");
+  QApplication::setDesktopFileName("vrell");
+  InstallFontSubstitutes();
+  TQtUserInterface ui;
+  app.OnEscapedError = [&ui](const std::string& text) { ui.ShowUnhandledError(text); };
+
+  // The main window module's start: seed, settings, folders.
+  RandSeed(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  RegisterGameClasses();
+  std::unique_ptr<ISettingsStore> store = OpenSettingsStore();
+  bool startupFailed = false;
+  TFolders folders;
+  try {
+    ShowSplash = ReadSettings(*store);
+    folders = LocateFolders(*store, ProgramFile());
+    HomeFolder = folders.HomeFolder;
+    InstallFolder = folders.InstallFolder;
+    DataFolder = folders.DataFolder;
+  } catch (const std::exception& error) {
+    ui.MessageBox(TMessageKind::Plain, TMessageButtons::Ok, error.what());
+    startupFailed = true;
+  }
+
+  int exitCode = startupFailed ? 1 : 0;
+  if (!startupFailed)
+    exitCode = [&] {
+      const int depth = ui.Display().ColorDepth();
+      if (depth == 1) {
+        ui.MessageBox(TMessageKind::Error, TMessageButtons::Ok, LoadResString(1024));
+        return 1;
+      }
+      if (depth == 4 && ui.MessageBox(TMessageKind::Warning, TMessageButtons::YesNo,
+                                      LoadResString(1025)) != TAnswer::Yes)
+        return 1;
+
+      TSingleInstance instance;
+      const TSingleInstance::TResult lock = instance.Acquire();
+      if (lock == TSingleInstance::TResult::AnotherRunning) return 0;
+      if (lock == TSingleInstance::TResult::Failed) return 1;
+      if (!CheckRequiredFiles(folders, ui)) return 1;
+
+      QCoreApplication::processEvents();
+      QApplication::setApplicationDisplayName(
+          QString::fromStdString(TMainWindowCore::ApplicationTitle()));
+
+      TFormVrell form(ui);
+      QObject::connect(&instance, &TSingleInstance::instanceMessage, &form,
+                       &TFormVrell::BringToFront);
+      // Show the window maximized; without a window manager the size alone
+      // makes it fill the screen.
+      if (const QScreen* screen = QGuiApplication::primaryScreen())
+        form.resize(screen->availableGeometry().size());
+      form.setWindowState(Qt::WindowMaximized);
+      const bool created = form.FormCreate(HomeFolder + "vrell.kp8");
+      const QUrl manual = QUrl::fromLocalFile(QString::fromStdString(HomeFolder) + "manual.html");
+      TDlgAbout about(manual, ui.Cursors(), &form);
+      TFormHelp help(&form);
+      form.SetWindows(&help, &about);
+      if (!created) return 1;
+      form.show();
+      form.activateWindow();
+      QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
+      return QApplication::exec();
+    }();
+
+  // The module's end: the start-up option goes back into the store.
+  WriteSettings(*store, ShowSplash);
+  return exitCode;
 }
 
 }  // namespace vrell

@@ -1,0 +1,244 @@
+#include "app/dlg_about.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <chrono>
+
+#include "app/emblem.h"
+#include "app/fonts.h"
+#include "app/settings.h"
+#include "base/random.h"
+
+namespace vrell {
+
+const std::array<const char*, 3> HomeOfLines = {
+    "Inside: rooms to visit and pictures to paint",
+    "Inside: thirty-two friends to color",
+    "Inside: tips for grown-ups and children",
+};
+
+const std::array<QColor, 6> HomeOfColors = {QColor(0, 0, 0),   QColor(128, 0, 0),
+                                            QColor(0, 0, 128), QColor(255, 0, 0),
+                                            QColor(0, 0, 255), QColor(0, 128, 0)};
+
+namespace {
+
+constexpr int kLinkCursor = 5;
+
+// A rounded rectangle of the given fill with a black edge.
+class TShape : public QWidget {
+ public:
+  TShape(const QColor& fill, QWidget* parent) : QWidget(parent), Fill_(fill) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Fill_);
+    const int radius = std::min(width(), height()) / 4;
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+  }
+
+ private:
+  QColor Fill_;
+};
+
+class TEmblem : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    DrawEmblem(painter, QRectF(rect()));
+  }
+};
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, const QFont& font,
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop, bool wrap = false) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(place);
+  label->setFont(font);
+  label->setAlignment(align);
+  label->setWordWrap(wrap);
+  return label;
+}
+
+}  // namespace
+
+TDlgAbout::TDlgAbout(const QUrl& manual, const TCursorTable& cursors, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      OpenUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
+      Address_(manual) {
+  setFixedSize(427, 280);
+  setFont(DesignFont("Arial", 12));
+  QPalette colors = palette();
+  colors.setColor(QPalette::WindowText, Qt::black);
+  setPalette(colors);
+  setMouseTracking(true);
+
+  Bevel1 = new QFrame(this);
+  Bevel1->setGeometry(7, 8, 413, 233);
+  Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  // Disabled, so that mouse moves over it reach the window.
+  Bevel1->setEnabled(false);
+  Bevel1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+  Title = MakeLabel(this, "Wemp's Glorb Vrell", {116, 27, 283, 40},
+                    DesignFont("Times New Roman", 35, true));
+  Label2 = MakeLabel(this, "Ideas for the whole family, one click away:", {42, 91, 342, 19},
+                     DesignFont("Arial", 16, true), Qt::AlignHCenter | Qt::AlignTop);
+  Label5 = MakeLabel(this, "Wemp's Glorb Vrell is free to share with every child you know.",
+                     {41, 204, 345, 14}, DesignFont("Arial", 11));
+  Label6 = MakeLabel(this, "Pictures, rooms and code by the Vrell team", {123, 220, 210, 14},
+                     DesignFont("Arial", 11), Qt::AlignHCenter | Qt::AlignTop);
+  auto* shape1 = new TShape(Qt::yellow, this);
+  shape1->setGeometry(19, 123, 76, 37);
+  auto* shape2 = new TShape(Qt::yellow, this);
+  shape2->setGeometry(332, 123, 76, 37);
+  auto* shape3 = new TShape(Qt::white, this);
+  shape3->setGeometry(97, 129, 233, 25);
+  Image1 = new TEmblem(this);
+  Image1->setGeometry(21, 20, 61, 61);
+  Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
+  lblVersion = MakeLabel(this, "1.6.0", {377, 62, 21, 14}, DesignFont("Arial", 11));
+  // The label is drawn a little wider than designed so the text never clips.
+  lblVersion->setGeometry(370, 62, 35, 14);
+  lblVersion->setAlignment(Qt::AlignRight | Qt::AlignTop);
+
+  lblURL = MakeLabel(this, "The Vrell family manual", {101, 132, 224, 19},
+                     DesignFont("Arial", 16, true), Qt::AlignHCenter | Qt::AlignTop);
+  lblURL->setToolTip(Address_.toString());
+  lblURL->setCursor(cursors.Cursor(kLinkCursor));
+  lblURL->setMouseTracking(true);
+  lblURL->installEventFilter(this);
+
+  Label3 =
+      MakeLabel(this, "Come by for a visit!", {31, 126, 52, 30}, font(), Qt::AlignCenter, true);
+  Label8 =
+      MakeLabel(this, "Lots to see and do!", {338, 126, 64, 30}, font(), Qt::AlignCenter, true);
+  lblHomeOf = MakeLabel(this, "", {16, 172, 397, 19}, DesignFont("Arial", 16, true),
+                        Qt::AlignHCenter | Qt::AlignTop);
+
+  pnlMoreInfo = new QFrame(this);
+  pnlMoreInfo->setGeometry(12, 13, 403, 223);
+  pnlMoreInfo->setAutoFillBackground(true);
+  pnlMoreInfo->setMouseTracking(true);
+  pnlMoreInfo->installEventFilter(this);
+  const QFont infoFont = DesignFont("Arial", 13);
+  MakeLabel(pnlMoreInfo,
+            "Wemp's Glorb Vrell is a coloring toy for young children. There are four pictures "
+            "to build, each from one of eight backgrounds and up to fifteen friends.",
+            {12, 10, 379, 48}, infoFont, Qt::AlignLeft | Qt::AlignTop, true);
+  MakeLabel(pnlMoreInfo,
+            "Every area can be filled with a color from the paint box; hold Shift for a "
+            "surprise color. Objects can be dragged, mirrored and shrunk.",
+            {12, 62, 379, 48}, infoFont, Qt::AlignLeft | Qt::AlignTop, true);
+  MakeLabel(pnlMoreInfo,
+            "The game keeps the pictures when it closes and shows them again next time, and "
+            "eight save slots hold more.",
+            {12, 114, 379, 48}, infoFont, Qt::AlignLeft | Qt::AlignTop, true);
+  MakeLabel(pnlMoreInfo, "Press F1 in the game window for the instructions.", {12, 166, 379, 40},
+            infoFont, Qt::AlignLeft | Qt::AlignTop, true);
+  for (QLabel* label : pnlMoreInfo->findChildren<QLabel*>())
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // The design's panel is disabled so that it takes no clicks; here it stays
+  // enabled only to see the mouse moves that turn the link back to black.
+  pnlMoreInfo->hide();
+
+  cmdOK = new QPushButton("OK", this);
+  cmdOK->setGeometry(342, 248, 75, 25);
+  cmdOK->setDefault(true);
+  connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+  cmdMoreInfo = new QPushButton("&More info", this);
+  cmdMoreInfo->setGeometry(250, 248, 75, 25);
+  connect(cmdMoreInfo, &QPushButton::clicked, this, &TDlgAbout::cmdMoreInfoClick);
+  chkShowScreen = new QCheckBox("Show this screen on start-up", this);
+  chkShowScreen->setGeometry(4, 261, 181, 17);
+  chkShowScreen->setChecked(ShowSplash);
+  connect(chkShowScreen, &QCheckBox::clicked, this,
+          [this] { ShowSplash = chkShowScreen->isChecked(); });
+
+  setWindowTitle(QApplication::applicationDisplayName() + ": About");
+  QPalette linkColors = lblURL->palette();
+  linkColors.setColor(QPalette::WindowText, Qt::black);
+  lblURL->setPalette(linkColors);
+
+  tmrFlash = new QTimer(this);
+  tmrFlash->setInterval(4000);
+  connect(tmrFlash, &QTimer::timeout, this, &TDlgAbout::RotateHomeOf);
+  RandSeed(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  RotateHomeOf();
+  tmrFlash->start();
+}
+
+void TDlgAbout::showEvent(QShowEvent* event) {
+  pnlMoreInfo->hide();
+  cmdMoreInfo->setText("&More info");
+  if (const QScreen* screen = this->screen()) {
+    move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
+  }
+  QDialog::showEvent(event);
+}
+
+void TDlgAbout::cmdMoreInfoClick() {
+  const bool show = pnlMoreInfo->isHidden();
+  pnlMoreInfo->setVisible(show);
+  cmdMoreInfo->setText(show ? "&About" : "&More info");
+}
+
+void TDlgAbout::RotateHomeOf() {
+  const int index = (FlashTag_ + 1) % 3;
+  QPalette colors = lblHomeOf->palette();
+  colors.setColor(QPalette::WindowText, HomeOfColors[Random(6)]);
+  lblHomeOf->setPalette(colors);
+  lblHomeOf->setText(HomeOfLines[static_cast<std::size_t>(index)]);
+  FlashTag_ = index;
+}
+
+void TDlgAbout::HighlightLink(bool on) {
+  if (on == LinkHighlighted_) return;
+  LinkHighlighted_ = on;
+  ++LinkRedraws_;
+  QFont font = lblURL->font();
+  font.setUnderline(on);
+  lblURL->setFont(font);
+  QPalette colors = lblURL->palette();
+  colors.setColor(QPalette::WindowText, on ? QColor(0, 0, 255) : QColor(0, 0, 0));
+  lblURL->setPalette(colors);
+}
+
+void TDlgAbout::lblURLClick() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    OpenUrl(Address_);
+  } catch (...) {
+    // Opening is best effort: nothing is reported, only the cursor restored.
+  }
+  QApplication::restoreOverrideCursor();
+}
+
+bool TDlgAbout::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove) {
+    HighlightLink(watched == lblURL);
+  } else if (watched == lblURL && event->type() == QEvent::MouseButtonRelease &&
+             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    lblURLClick();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TDlgAbout::mouseMoveEvent(QMouseEvent* event) {
+  HighlightLink(false);
+  QDialog::mouseMoveEvent(event);
+}
+
+}  // namespace vrell

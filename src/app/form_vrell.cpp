@@ -1,0 +1,227 @@
+#include "app/form_vrell.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <exception>
+
+#include "app/dlg_about.h"
+#include "app/emblem.h"
+#include "app/fonts.h"
+#include "app/form_help.h"
+#include "app/settings.h"
+#include "image/kp8_library.h"
+
+namespace vrell {
+
+namespace {
+
+QRect ToQRect(const TRect& r) {
+  return QRect(r.Left, r.Top, RectWidth(r), RectHeight(r));
+}
+
+constexpr int kAboutCursor = 1;
+
+}  // namespace
+
+std::uint16_t RealizeFormPalette(QWidget& form, TKP8Library* library, const IDisplay& display) {
+  if (!library || !library->GetHPal()) return 0;
+  const std::uint16_t changed = 0;
+  if (display.ColorDepth() <= 8 && changed != 0) form.update();
+  return changed;
+}
+
+TFormVrell::TFormVrell(TQtUserInterface& ui, QWidget* parent)
+    : QWidget(parent), UI_(ui), Core_(ui), Layout_(TMainWindowCore::DesignLayout()) {
+  setWindowTitle("Game");
+  setWindowIcon(EmblemIcon());
+  setFocusPolicy(Qt::StrongFocus);
+  resize(538, 433);
+
+  BG = new TTileBackground(this);
+  BG->setGeometry(rect());
+
+  bvlBorder = new QFrame(this);
+  bvlBorder->setFrameStyle(QFrame::Box | QFrame::Raised);
+  bvlBorder->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+  lblVersion = new QLabel(QString::fromStdString(TMainWindowCore::VersionText()), this);
+  lblVersion->setFont(DesignFont("Arial", 12));
+  lblVersion->setStyleSheet("color: black; background: transparent;");
+  lblVersion->hide();
+
+  const QFont promptFont = DesignFont("Arial", 12);
+  lblHelpPrompt = new QLabel("Press F1 for instructions", this);
+  lblHelpPrompt->setFont(promptFont);
+  lblHelpPrompt->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  lblHelpPrompt->setStyleSheet("color: black; background: transparent;");
+
+  pnlFrame = new QFrame(this);
+  pnlFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
+  pnlFrame->setLineWidth(1);
+  pnlFrame->setObjectName("pnlFrame");
+  pnlFrame->setStyleSheet("#pnlFrame { background: rgb(0, 128, 128); border: 1px solid black; }");
+  View = new TPaletteView(512, 320, pnlFrame);
+  View->move(1, 1);
+  View->OnMouseDown = [this](TMouseButton button, std::uint8_t shift, int x, int y) {
+    Core_.ViewMouseDown(button, shift, x, y);
+  };
+  View->OnMouseUp = [this](TMouseButton button, std::uint8_t shift, int x, int y) {
+    Core_.ViewMouseUp(button, shift, x, y);
+  };
+  View->OnMouseMove = [this](std::uint8_t shift, int x, int y) {
+    Core_.ViewMouseMove(shift, x, y);
+  };
+
+  for (int i = 0; i < 4; ++i) {
+    auto* box = new TPaletteView(i == 3 ? 128 : 129, 79, this);
+    box->OnClick = [this, i] { Core_.PicClick(i + 1); };
+    PicBoxes[static_cast<std::size_t>(i)] = box;
+  }
+
+  pnlAbout = new TPanelButton("About...", this);
+  pnlAbout->SetColor(Qt::yellow);
+  pnlAbout->setFont(DesignFont("Arial", 12, true));
+  pnlAbout->setCursor(UI_.Cursors().Cursor(kAboutCursor));
+  connect(pnlAbout, &TPanelButton::clicked, this, [this] { Guard([this] { pnlAboutClick(); }); });
+
+  tmrTick = new QTimer(this);
+  tmrTick->setInterval(TMainWindowCore::kTickInterval);
+  tmrTick->setTimerType(Qt::PreciseTimer);
+  connect(tmrTick, &QTimer::timeout, this, [this] { Guard([this] { tmrTickTimer(); }); });
+
+  ApplyLayout();
+  BG->lower();
+  UI_.Attach(this, View, PicBoxes);
+}
+
+TFormVrell::~TFormVrell() {
+  tmrTick->stop();
+  // The background holds an image of the library, which the core owns.
+  BG->SetLibrary(nullptr);
+  UI_.Attach(nullptr, nullptr, {});
+}
+
+template <class F>
+void TFormVrell::Guard(F&& action) {
+  try {
+    action();
+  } catch (const std::exception& error) {
+    UI_.ShowUnhandledError(error.what());
+  } catch (...) {
+    UI_.ShowUnhandledError("Unexpected error in the main window");
+  }
+}
+
+bool TFormVrell::FormCreate(const std::string& libraryFile) {
+  // The application hooks: activation realizes the palette, an empty queue
+  // lets the world know it is idle.
+  connect(qApp, &QGuiApplication::applicationStateChanged, this,
+          [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+              RealizeFormPalette(*this, Core_.Library(), UI_.Display());
+          });
+  if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
+    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { Core_.AppIdle(); });
+  }
+  UI_.Cursors().Load();
+  pnlAbout->setCursor(UI_.Cursors().Cursor(kAboutCursor));
+  if (!Core_.FormCreate(libraryFile)) return false;
+  BG->SetLibrary(Core_.Library());
+  Started_ = true;
+  tmrTick->start();
+  return true;
+}
+
+void TFormVrell::SetWindows(TFormHelp* help, TDlgAbout* about) {
+  Help_ = help;
+  About_ = about;
+}
+
+void TFormVrell::BringToFront() {
+  if (isMinimized()) setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  show();
+  raise();
+  activateWindow();
+}
+
+void TFormVrell::tmrTickTimer() {
+  if (!Core_.GetWorld()) return;
+  const TTickOutcome outcome = Core_.TickTimer(isMaximized());
+  if (lblVersion->isVisible() != outcome.ShowVersion) lblVersion->setVisible(outcome.ShowVersion);
+  if (outcome.Close) close();
+}
+
+void TFormVrell::ApplyLayout() {
+  pnlFrame->setGeometry(ToQRect(Layout_.Frame));
+  pnlAbout->setGeometry(ToQRect(Layout_.About));
+  lblVersion->setGeometry(ToQRect(Layout_.Version));
+  lblHelpPrompt->setGeometry(ToQRect(Layout_.HelpPrompt));
+  for (std::size_t i = 0; i < 4; ++i)
+    PicBoxes[i]->move(Layout_.Pics[i].Left, Layout_.Pics[i].Top);
+  bvlBorder->setGeometry(ToQRect(Layout_.Border));
+}
+
+void TFormVrell::resizeEvent(QResizeEvent* event) {
+  BG->setGeometry(rect());
+  Layout_ = TMainWindowCore::FormResize(Layout_, width(), height());
+  ApplyLayout();
+  QWidget::resizeEvent(event);
+}
+
+void TFormVrell::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (Shown_) return;
+  Shown_ = true;
+  // The About window waits until the main window is on the screen.
+  QTimer::singleShot(0, this, [this] { Guard([this] { FormShow(); }); });
+}
+
+void TFormVrell::FormShow() {
+  if (ShowSplash && About_ && !About_->isVisible()) About_->exec();
+  if (Help_) {
+    const QScreen* screen = this->screen();
+    const int screenWidth = screen ? screen->geometry().width() : 1024;
+    Help_->move(screenWidth - Help_->width() - 20, 20);
+  }
+}
+
+void TFormVrell::pnlAboutClick() {
+  if (About_ && !About_->isVisible()) About_->exec();
+}
+
+void TFormVrell::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_CapsLock && !event->isAutoRepeat()) UI_.CapsLockPressed();
+  if (event->key() == Qt::Key_F1) {
+    if (Help_ && !Help_->isVisible()) Help_->show();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TFormVrell::closeEvent(QCloseEvent* event) {
+  // The game is saved on every close, once.
+  if (Started_ && !Closed_) {
+    Closed_ = true;
+    tmrTick->stop();
+    Core_.FormClose();
+  }
+  if (Help_) Help_->hide();
+  event->accept();
+}
+
+void TFormVrell::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    RealizeFormPalette(*this, Core_.Library(), UI_.Display());
+  QWidget::changeEvent(event);
+}
+
+void TFormVrell::paintEvent(QPaintEvent* event) {
+  RealizeFormPalette(*this, Core_.Library(), UI_.Display());
+  QWidget::paintEvent(event);
+}
+
+}  // namespace vrell

@@ -1,0 +1,87 @@
+#pragma once
+// The main window on Qt: the controls at their design places, the 55 ms tick
+// timer, the view's and thumbnails' events, F1, the About panel and the
+// automatic save on close. What the window does is TMainWindowCore's; this
+// class turns Qt events into its calls and its answers into widget changes.
+// No error leaves an event handler: the core catches its own, and Guard
+// catches what the Qt side raises.
+
+#include <QFrame>
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "app/palette_view.h"
+#include "app/panel_button.h"
+#include "app/qt_user_interface.h"
+#include "app/tile_background.h"
+#include "engine/main_window_core.h"
+
+namespace vrell {
+
+class TFormHelp;
+class TDlgAbout;
+
+class TFormVrell : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TFormVrell(TQtUserInterface& ui, QWidget* parent = nullptr);
+  ~TFormVrell() override;
+
+  // Starts the game from the library file; false when start-up failed (the
+  // message has been shown).
+  bool FormCreate(const std::string& libraryFile);
+  // The windows the main window opens: F1 and the About panel.
+  void SetWindows(TFormHelp* help, TDlgAbout* about);
+
+  TMainWindowCore& Core() { return Core_; }
+  const TMainWindowLayout& Layout() const { return Layout_; }
+  // Brings the window to the front, as when another start asks for it.
+  void BringToFront();
+  void tmrTickTimer();
+  void FormShow();
+  void pnlAboutClick();
+
+  TTileBackground* BG;
+  QFrame* bvlBorder;
+  QLabel* lblVersion;
+  std::array<TPaletteView*, 4> PicBoxes;
+  QLabel* lblHelpPrompt;
+  QFrame* pnlFrame;
+  TPaletteView* View;
+  TPanelButton* pnlAbout;
+  QTimer* tmrTick;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  template <class F>
+  void Guard(F&& action);
+  void ApplyLayout();
+
+  TQtUserInterface& UI_;
+  TMainWindowCore Core_;
+  TMainWindowLayout Layout_;
+  TFormHelp* Help_ = nullptr;
+  TDlgAbout* About_ = nullptr;
+  bool Started_ = false;
+  bool Shown_ = false;
+  bool Closed_ = false;
+};
+
+// Palette upkeep of the form: Qt always draws in true colour, where a
+// palette maps no entries, so the count of changed entries is 0 and nothing
+// is repainted; the call stays where a palette screen would need it.
+std::uint16_t RealizeFormPalette(QWidget& form, TKP8Library* library, const IDisplay& display);
+
+}  // namespace vrell

@@ -1,0 +1,66 @@
+#include "app/indexed_image.h"
+
+#include <algorithm>
+
+namespace vrell {
+
+namespace {
+
+// The colours shown while no palette is selected: a grey ramp, so a missing
+// palette shows as a picture rather than as black.
+std::array<QRgb, 256> GreyRamp() {
+  std::array<QRgb, 256> colors{};
+  for (int i = 0; i < 256; ++i)
+    colors[static_cast<std::size_t>(i)] = qRgb(i, i, i);
+  return colors;
+}
+
+}  // namespace
+
+TIndexedImage::TIndexedImage(int width, int height)
+    : Image_(width, height, QImage::Format_RGB32), Colors_(GreyRamp()) {
+  Image_.fill(Qt::black);
+}
+
+const TPlatformPalette* TIndexedImage::SelectPalette(const TPlatformPalette* palette) {
+  const TPlatformPalette* previous = Selected_;
+  Selected_ = palette;
+  if (!palette) {
+    Colors_ = GreyRamp();
+  } else {
+    for (std::size_t i = 0; i < 256; ++i) {
+      const TPaletteEntry& e = palette->Entries[i];
+      Colors_[i] = qRgb(e.Red, e.Green, e.Blue);
+    }
+  }
+  return previous;
+}
+
+int TIndexedImage::CopyIndexed(int destX, int destY, int width, int height, int sourceX,
+                               int sourceY, const TIndexedBitmap& source) {
+  LastCopied_ = QRect();
+  if (!source.Bits || width <= 0 || height <= 0) return 0;
+  const int stride = (source.Width + 3) & ~3;
+  // Clip columns against both the image and the bitmap.
+  const int colStart = std::max({0, -destX, -sourceX});
+  const int colEnd = std::min({width, Image_.width() - destX, source.Width - sourceX});
+  if (colStart >= colEnd) return 0;
+  int rows = 0;
+  for (int row = 0; row < height; ++row) {
+    // Destination row DestY + Row shows the bitmap row SourceY + Height - 1 -
+    // Row counted from the bottom, which is also its index in memory.
+    const int y = destY + row;
+    const int bitmapRow = sourceY + height - 1 - row;
+    if (y < 0 || y >= Image_.height() || bitmapRow < 0 || bitmapRow >= source.Height) continue;
+    const std::uint8_t* in =
+        source.Bits + static_cast<std::ptrdiff_t>(bitmapRow) * stride + sourceX;
+    auto* out = reinterpret_cast<QRgb*>(Image_.scanLine(y)) + destX;
+    for (int col = colStart; col < colEnd; ++col)
+      out[col] = Colors_[in[col]];
+    LastCopied_ |= QRect(destX + colStart, y, colEnd - colStart, 1);
+    ++rows;
+  }
+  return rows;
+}
+
+}  // namespace vrell

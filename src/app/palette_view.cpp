@@ -1,0 +1,96 @@
+#include "app/palette_view.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace vrell {
+
+namespace {
+
+TMouseButton ButtonOf(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::RightButton:
+      return TMouseButton::Right;
+    case Qt::MiddleButton:
+      return TMouseButton::Middle;
+    default:
+      return TMouseButton::Left;
+  }
+}
+
+}  // namespace
+
+TPaletteView::TPaletteView(int width, int height, QWidget* parent)
+    : QWidget(parent), Pixels_(width, height) {
+  setFixedSize(width, height);
+  // Every pixel comes from the backing image: no background fill first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+}
+
+const TPlatformPalette* TPaletteView::SelectPalette(const TPlatformPalette* palette) {
+  return Pixels_.SelectPalette(palette);
+}
+
+int TPaletteView::CopyIndexed(int destX, int destY, int width, int height, int sourceX, int sourceY,
+                              const TIndexedBitmap& source) {
+  const int rows = Pixels_.CopyIndexed(destX, destY, width, height, sourceX, sourceY, source);
+  if (!Pixels_.LastCopied().isEmpty()) update(Pixels_.LastCopied());
+  return rows;
+}
+
+void TPaletteView::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  // The window's scale is a whole number (set at start), so each game pixel
+  // maps to a whole square of screen pixels; no smoothing keeps them sharp.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  for (const QRect& rect : event->region())
+    painter.drawImage(rect, Pixels_.Image(), rect);
+}
+
+std::uint8_t TPaletteView::ShiftState(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons) {
+  std::uint8_t state = 0;
+  if (keys & Qt::ShiftModifier) state |= kShiftStateShift;
+  if (keys & Qt::AltModifier) state |= kShiftStateAlt;
+  if (keys & Qt::ControlModifier) state |= kShiftStateCtrl;
+  if (buttons & Qt::LeftButton) state |= kShiftStateLeft;
+  if (buttons & Qt::RightButton) state |= kShiftStateRight;
+  if (buttons & Qt::MiddleButton) state |= kShiftStateMiddle;
+  return state;
+}
+
+void TPaletteView::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (event->button() == Qt::LeftButton) Pressed_ = true;
+  if (OnMouseDown)
+    OnMouseDown(ButtonOf(event->button()), ShiftState(event->modifiers(), event->buttons()), at.x(),
+                at.y());
+}
+
+void TPaletteView::mouseDoubleClickEvent(QMouseEvent* event) {
+  // A double click is a second press, as the game counts them.
+  const QPoint at = event->position().toPoint();
+  if (event->button() == Qt::LeftButton) Pressed_ = true;
+  if (OnMouseDown)
+    OnMouseDown(ButtonOf(event->button()),
+                ShiftState(event->modifiers(), event->buttons()) | kShiftStateDouble, at.x(),
+                at.y());
+}
+
+void TPaletteView::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  const bool click = event->button() == Qt::LeftButton && Pressed_ && rect().contains(at);
+  if (event->button() == Qt::LeftButton) Pressed_ = false;
+  if (OnMouseUp)
+    OnMouseUp(ButtonOf(event->button()), ShiftState(event->modifiers(), event->buttons()), at.x(),
+              at.y());
+  if (click && OnClick) OnClick();
+}
+
+void TPaletteView::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (OnMouseMove) OnMouseMove(ShiftState(event->modifiers(), event->buttons()), at.x(), at.y());
+}
+
+}  // namespace vrell

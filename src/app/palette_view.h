@@ -1,0 +1,50 @@
+#pragma once
+// A widget that shows a palette-indexed device: the game's 512 x 320 view or a
+// thumbnail box. Copies land in a backing image and repaint only the
+// rectangle they changed. On a high-density screen every game pixel becomes
+// a whole square of screen pixels, never smoothed.
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+#include "app/indexed_image.h"
+#include "platform/user_interface.h"
+
+namespace vrell {
+
+class TPaletteView : public QWidget, public IPaletteDevice {
+  Q_OBJECT
+
+ public:
+  TPaletteView(int width, int height, QWidget* parent = nullptr);
+
+  const TPlatformPalette* SelectPalette(const TPlatformPalette* palette) override;
+  int CopyIndexed(int destX, int destY, int width, int height, int sourceX, int sourceY,
+                  const TIndexedBitmap& source) override;
+
+  const QImage& Image() const { return Pixels_.Image(); }
+
+  // Mouse events in view pixels, with the key and button state of the event.
+  std::function<void(TMouseButton, std::uint8_t, int, int)> OnMouseDown;
+  std::function<void(TMouseButton, std::uint8_t, int, int)> OnMouseUp;
+  std::function<void(std::uint8_t, int, int)> OnMouseMove;
+  // A left click (press and release) anywhere in the widget.
+  std::function<void()> OnClick;
+
+  // Key and button bits of an event, as the game reads them.
+  static std::uint8_t ShiftState(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  TIndexedImage Pixels_;
+  bool Pressed_ = false;
+};
+
+}  // namespace vrell

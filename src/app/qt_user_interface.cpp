@@ -1,0 +1,148 @@
+#include "app/qt_user_interface.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QScreen>
+#include <chrono>
+
+namespace vrell {
+
+int TQtDisplay::ColorDepth() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->depth() : 24;
+}
+
+// Qt draws in true colour everywhere, so no palette entries are held back.
+int TQtDisplay::ReservedPaletteEntries() const {
+  return 0;
+}
+
+TPaletteEntries TQtDisplay::SystemPaletteEntries() const {
+  return {};
+}
+
+TQtUserInterface::TQtUserInterface() {
+  for (int i = 0; i < 4; ++i)
+    OffscreenThumbs_[static_cast<std::size_t>(i)] = std::make_unique<TIndexedImage>(129, 79);
+}
+
+TQtUserInterface::~TQtUserInterface() {
+  if (ScreenCursorSet_) {
+    while (QApplication::overrideCursor())
+      QApplication::restoreOverrideCursor();
+  }
+}
+
+void TQtUserInterface::Attach(QWidget* mainWindow, TPaletteView* view,
+                              const std::array<TPaletteView*, 4>& thumbs) {
+  MainWindow_ = mainWindow;
+  View_ = view;
+  for (std::size_t i = 0; i < 4; ++i)
+    Thumbs_[i] = thumbs[i];
+}
+
+TAnswer TQtUserInterface::MessageBox(TMessageKind kind, TMessageButtons buttons,
+                                     const std::string& text) {
+  if (MessageHook) return MessageHook(kind, buttons, text);
+  QMessageBox box(MainWindow_);
+  box.setWindowTitle(QApplication::applicationDisplayName());
+  box.setText(QString::fromStdString(text));
+  switch (kind) {
+    case TMessageKind::Error:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case TMessageKind::Warning:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case TMessageKind::Confirm:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case TMessageKind::Plain:
+      box.setIcon(QMessageBox::NoIcon);
+      break;
+  }
+  if (buttons == TMessageButtons::YesNo) {
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+  } else {
+    box.setStandardButtons(QMessageBox::Ok);
+  }
+  // A box must be readable even while the game shows its busy cursor.
+  const bool overridden = QApplication::overrideCursor() != nullptr;
+  if (overridden) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  const int answer = box.exec();
+  if (overridden) QApplication::restoreOverrideCursor();
+  if (buttons == TMessageButtons::Ok) return TAnswer::Ok;
+  return answer == QMessageBox::Yes ? TAnswer::Yes : TAnswer::No;
+}
+
+void TQtUserInterface::ShowUnhandledError(const std::string& text) {
+  MessageBox(TMessageKind::Error, TMessageButtons::Ok, text);
+}
+
+void TQtUserInterface::ProcessMessages() {
+  QCoreApplication::processEvents();
+}
+
+void TQtUserInterface::SetScreenCursor(int code) {
+  if (code == kCursorDefault) {
+    while (ScreenCursorSet_ && QApplication::overrideCursor())
+      QApplication::restoreOverrideCursor();
+    ScreenCursorSet_ = false;
+    return;
+  }
+  if (ScreenCursorSet_ && QApplication::overrideCursor()) {
+    QApplication::changeOverrideCursor(Cursors_.Cursor(code));
+  } else {
+    QApplication::setOverrideCursor(Cursors_.Cursor(code));
+    ScreenCursorSet_ = true;
+  }
+}
+
+void TQtUserInterface::SetViewCursor(int code) {
+  if (View_) View_->setCursor(Cursors_.Cursor(code));
+}
+
+// Qt picks the cursor again only when the mouse moves, so the view is told of
+// a move to where the mouse already is: hit boxes then set their cursors.
+void TQtUserInterface::RefreshCursor() {
+  if (!View_ || !View_->OnMouseMove || !View_->isVisible()) return;
+  const QPoint at = View_->mapFromGlobal(QCursor::pos());
+  if (!View_->rect().contains(at)) return;
+  View_->OnMouseMove(TPaletteView::ShiftState(QGuiApplication::queryKeyboardModifiers(),
+                                              QGuiApplication::mouseButtons()),
+                     at.x(), at.y());
+}
+
+bool TQtUserInterface::IsKeyDown(TKey key) {
+  const Qt::KeyboardModifiers keys = QGuiApplication::queryKeyboardModifiers();
+  return key == TKey::Shift ? keys.testFlag(Qt::ShiftModifier) : keys.testFlag(Qt::ControlModifier);
+}
+
+std::uint32_t TQtUserInterface::TickCount() {
+  using namespace std::chrono;
+  return static_cast<std::uint32_t>(
+      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+bool TQtUserInterface::IsMainWindowActive() {
+  return MainWindow_ && MainWindow_->isActiveWindow();
+}
+
+void TQtUserInterface::SetCaption(const std::string& caption) {
+  if (MainWindow_) MainWindow_->setWindowTitle(QString::fromStdString(caption));
+}
+
+IPaletteDevice& TQtUserInterface::ViewDevice() {
+  if (View_) return *View_;
+  return OffscreenView_;
+}
+
+IPaletteDevice& TQtUserInterface::ThumbDevice(int index) {
+  const std::size_t i = static_cast<std::size_t>(std::clamp(index, 1, 4) - 1);
+  if (Thumbs_[i]) return *Thumbs_[i];
+  return *OffscreenThumbs_[i];
+}
+
+}  // namespace vrell

@@ -1,0 +1,50 @@
+#pragma once
+// One running game per user. The first start holds the lock "QVB32" (a lock
+// file whose owner is checked, so a lock left by a crashed game is taken
+// over) and listens on a local socket; a later start finds the lock held,
+// sends "Check for QVB instance" through the socket and ends.
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+namespace vrell {
+
+inline constexpr char kInstanceLockName[] = "QVB32";
+inline constexpr char kInstanceMessage[] = "Check for QVB instance";
+
+class TSingleInstance : public QObject {
+  Q_OBJECT
+
+ public:
+  enum class TResult { First, AnotherRunning, Failed };
+
+  // Folder holds the lock file and the socket ($XDG_RUNTIME_DIR, else the
+  // temporary folder); Name tells instances of different programs apart.
+  explicit TSingleInstance(QString folder = DefaultFolder(), QString name = kInstanceLockName);
+  ~TSingleInstance() override;
+
+  // Takes the lock and listens; or, when another instance holds the lock,
+  // sends it the instance message.
+  TResult Acquire();
+
+  static QString DefaultFolder();
+  QString SocketName() const;
+
+ signals:
+  // Another start asked this instance to come to the front.
+  void instanceMessage();
+
+ private:
+  bool Signal() const;
+  void OnConnection();
+
+  QString Folder_;
+  QString Name_;
+  std::unique_ptr<QLockFile> Lock_;
+  std::unique_ptr<QLocalServer> Server_;
+};
+
+}  // namespace vrell
