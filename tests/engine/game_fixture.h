@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "base/messages.h"
 #include "engine/globals.h"
 #include "engine/main_window_core.h"
 #include "engine/room.h"
