@@ -1,28 +1,16 @@
 #include "items.h"
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
 
+#include "coloring/catalogue.h"
 #include "palette.h"
 #include "regions.h"
 #include "svg_render.h"
 
 namespace vrell::pipeline {
 namespace {
-
-// Left, top, right, bottom of objects 8 to 39 in their full-size sheets.
-constexpr std::array<TItemRect, 32> kObjectRects{{
-    {168, 131, 261, 260}, {174, 0, 267, 131},   {0, 304, 138, 425},   {76, 0, 174, 94},
-    {0, 0, 76, 98},       {138, 323, 271, 391}, {168, 260, 259, 323}, {0, 98, 168, 304},
-    {0, 214, 212, 395},   {212, 259, 257, 304}, {0, 395, 175, 507},   {175, 395, 327, 493},
-    {212, 203, 324, 259}, {0, 80, 159, 214},    {0, 0, 142, 80},      {159, 0, 316, 203},
-    {154, 0, 298, 144},   {154, 266, 271, 316}, {0, 0, 154, 152},     {0, 152, 226, 265},
-    {0, 266, 154, 344},   {0, 344, 135, 385},   {226, 144, 296, 257}, {154, 316, 199, 361},
-    {150, 0, 215, 65},    {150, 66, 222, 120},  {54, 158, 185, 333},  {0, 158, 53, 350},
-    {0, 392, 160, 436},   {54, 334, 223, 392},  {160, 392, 216, 458}, {0, 0, 149, 158},
-}};
 
 int ItemWidth(int item, bool half) {
   if (IsBackground(item)) return kPictureWidth;
@@ -45,7 +33,10 @@ TRaster Rasterize(const TSvgPixels& pixels, int item, const std::string& name, b
 }  // namespace
 
 TItemRect ObjectRect(int item) {
-  return kObjectRects.at(item - kFirstObject);
+  // The program's own table, so the sheets and the program cannot disagree.
+  const TRect rect = coloring::ObjectRect(item);
+  if (IsRectEmpty(rect)) throw TPipelineError("item " + std::to_string(item) + " is no object");
+  return {rect.Left, rect.Top, rect.Right, rect.Bottom};
 }
 
 TItemRect HalfRect(const TItemRect& rect) {
