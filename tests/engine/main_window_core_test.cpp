@@ -1,0 +1,155 @@
+#include "engine/main_window_core.h"
+
+#include "engine/game_fixture.h"
+#include "engine/probe_room.h"
+#include "image/hot_image.h"
+#include "image/image_data.h"
+#include "image/kp8_writer.h"
+
+namespace vrell::testing {
+namespace {
+
+using MainWindowTest = GameTest;
+
+TEST_F(MainWindowTest, TimerDeliversWholeIntervalsRoundedWithoutDrift) {
+  StartGame();
+  const auto tick = [&](std::uint32_t ms) {
+    UI.Milliseconds += ms;
+    const int before = Game().Ticks;
+    Core->TickTimer(false);
+    return Game().Ticks - before;
+  };
+  EXPECT_EQ(tick(55), 0);  // the first event only sets the time base
+  EXPECT_EQ(tick(55), 1);
+  EXPECT_EQ(tick(1000), 18);
+  EXPECT_EQ(tick(27), 1);  // 10 ms were left over: 37 ms round up
+  EXPECT_EQ(tick(1), 0);   // now 17 ms early: rounds down
+  EXPECT_EQ(tick(54), 1);
+}
+
+TEST_F(MainWindowTest, TimerSurvivesTheMillisecondCounterWrapping) {
+  StartGame();
+  UI.Milliseconds = 0xFFFFFF00u;
+  Core->TickTimer(false);
+  const int start = Game().Ticks;
+  for (int i = 0; i < 10; ++i) {
+    UI.Milliseconds += 55;
+    Core->TickTimer(false);
+  }
+  EXPECT_EQ(Game().Ticks - start, 10);
+}
+
+TEST_F(MainWindowTest, VersionLabelShowsOnlyMaximizedWithCapsLock) {
+  StartGame();
+  EXPECT_EQ(TMainWindowCore::VersionText(), "V1.6.0 (1999-10-17)");
+  UI.CapsLock = true;
+  EXPECT_TRUE(Core->TickTimer(true).ShowVersion);
+  EXPECT_FALSE(Core->TickTimer(false).ShowVersion);
+  UI.CapsLock = false;
+  EXPECT_FALSE(Core->TickTimer(true).ShowVersion);
+}
+
+TEST(MainWindowLayout, ResizeCentresTheViewAndThumbnails) {
+  const TMainWindowLayout moved =
+      TMainWindowCore::FormResize(TMainWindowCore::DesignLayout(), 800, 600);
+  // dx = (800 - 514) / 2 - 11 = 132; dy = (600 - 425) / 2 - 6 / 2 = 84
+  EXPECT_EQ(moved.Frame, (TRect{143, 90, 657, 412}));
+  EXPECT_EQ(moved.About, (TRect{144, 412, 213, 429}));
+  EXPECT_EQ(moved.Pics[3], (TRect{532, 430, 660, 509}));
+  EXPECT_EQ(moved.Border, (TRect{125, 72, 125 + 550, 72 + 509 + 36 - 90}));
+  const TMainWindowLayout same = TMainWindowCore::FormResize(moved, 800, 600);
+  EXPECT_EQ(same.Frame.Left, moved.Frame.Left);
+  // A client narrower than the panel: divisions truncate toward zero.
+  EXPECT_EQ(TMainWindowCore::FormResize(TMainWindowCore::DesignLayout(), 511, 420).Frame.Left, -1);
+}
+
+TEST_F(MainWindowTest, ThumbnailClicksMoveTheFrameAndEnterThePicture) {
+  StartGame();
+  const auto frameColor = [&](int n) {
+    return Thumbs[static_cast<std::size_t>(n)]->GetImageData()->GetPixel({0, 0});
+  };
+  Core->PicClick(2);
+  EXPECT_EQ(Current(), "VRELL2");
+  EXPECT_EQ(Core->SelectedPic(), 2);
+  EXPECT_EQ(frameColor(2), 210);
+  EXPECT_EQ(frameColor(1), 200);
+  EXPECT_EQ(UI.Thumbs[1].Pixels[0], 210);  // painted on its box
+
+  Game().GoRoom("HALL");
+  Core->PicClick(2);  // the selected thumbnail: nothing happens
+  EXPECT_EQ(Current(), "HALL");
+  Core->PicClick(3);
+  EXPECT_EQ(frameColor(2), 200);
+  EXPECT_EQ(frameColor(3), 210);
+  EXPECT_EQ(Current(), "VRELL3");
+
+  UI.Thumbs[0].Pixels.assign(UI.Thumbs[0].Pixels.size(), 0);
+  Core->PicPaint(1, {0, 0, 129, 79});
+  EXPECT_EQ(UI.Thumbs[0].Pixels[0], 200);
+}
+
+TEST_F(MainWindowTest, ClosingSavesAndTheNextStartLoads) {
+  StartGame();
+  Room("HALL").SetCaption("remembered");
+  Core->FormClose();
+  Core.reset();
+  StartGame();
+  EXPECT_EQ(Room("HALL").GetCaption(), "remembered");
+  EXPECT_EQ(Current(), "TITLE");
+}
+
+TEST_F(MainWindowTest, DamagedAutomaticSaveIsReportedAndTheGameStartsFresh) {
+  StartGame();
+  Core->FormClose();
+  Core.reset();
+  auto bytes = ReadFileBytes(InstallFolder + "QVB_sg1.dat");
+  bytes.resize(bytes.size() / 2);
+  WriteFileBytes(InstallFolder + "QVB_sg1.dat", bytes);
+  UI.Boxes.clear();
+  StartGame();
+  ASSERT_EQ(UI.Boxes.size(), 1u);
+  EXPECT_EQ(UI.Boxes[0].Text, "Saved game is damaged.");
+  EXPECT_EQ(Current(), "TITLE");
+  EXPECT_EQ(Room("HALL").GetCaption(), "The hall");
+}
+
+TEST_F(MainWindowTest, StartupFailureIsShownAndStopsTheProgram) {
+  MakeEngineHome(Folder.Path());
+  TKP8LibraryWriter writer(EnginePalette());
+  writer.AddImage("back", {1, 1, {0}});
+  writer.Save(HomeFolder + "vrell.kp8");
+  TMainWindowCore core(UI);
+  EXPECT_FALSE(core.FormCreate(HomeFolder + "vrell.kp8"));
+  EXPECT_TRUE(core.StartupFailed());
+  ASSERT_EQ(UI.Boxes.size(), 1u);
+  EXPECT_EQ(UI.Boxes[0].Kind, TMessageKind::Plain);
+  EXPECT_EQ(UI.Boxes[0].Text,
+            "Wemp's Glorb Vrell encountered a problem on start-up: Image \"picon_up\" does not "
+            "exist");
+  EXPECT_EQ(core.GetWorld(), nullptr);
+}
+
+TEST_F(MainWindowTest, ForeignErrorsStopAtTheEventHandler) {
+  RegisterRoomKind("PROBEROOM", [](std::string_view id) {
+    auto room = std::make_unique<TProbeRoom>(id);
+    room->EnterFails = TFailure::Foreign;
+    return room;
+  });
+  std::string script = EngineScriptText() + "\nproberoom probe\n";
+  script += "room door\ngobox in 0 0 10 10 probe\n";
+  StartGame(&script);
+  Game().GoRoom("DOOR");
+  UI.Boxes.clear();
+  Click(5, 5);
+  EXPECT_EQ(UI.UnhandledErrors, std::vector<std::string>{"Enter broke"});
+  ASSERT_EQ(UI.Boxes.size(), 3u);
+  EXPECT_EQ(UI.Boxes[0].Text, "GoRoom: exception C caught");
+  EXPECT_EQ(UI.Boxes[1].Text, "GoRoom: exception F caught");
+  EXPECT_EQ(UI.Boxes[2].Text, "ViewMouseDown: exception caught");
+  EXPECT_EQ(Current(), "DOOR");
+  EXPECT_EQ(Game().Flags & wfBusy, 0);
+  Ticks(2);  // the game goes on
+}
+
+}  // namespace
+}  // namespace vrell::testing
