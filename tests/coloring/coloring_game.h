@@ -108,8 +108,9 @@ inline std::string ColoringRoomSection(int n) {
   return s;
 }
 
+// The world goes to "TITLE" before it saves, so the script has one.
 inline std::string ColoringScript() {
-  std::string s = "begin vrell1\n\n";
+  std::string s = "begin vrell1\n\nroom title Title\npic vrlroom\n\n";
   for (int n = 1; n <= 4; ++n)
     s += ColoringRoomSection(n) + "\n";
   return s;
