@@ -131,6 +131,9 @@ bool TFormVrell::FormCreate(const std::string& libraryFile) {
   pnlAbout->setCursor(UI_.Cursors().Cursor(kAboutCursor));
   if (!Core_.FormCreate(libraryFile)) return false;
   BG->SetLibrary(Core_.Library());
+  // The thumbnails were drawn while their boxes could not show them yet.
+  for (int i = 1; i <= 4; ++i)
+    Core_.PicPaint(i, {0, 0, 129, 79});
   Started_ = true;
   tmrTick->start();
   return true;

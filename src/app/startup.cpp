@@ -18,6 +18,7 @@
 #include "app/settings.h"
 #include "app/settings_file_store.h"
 #include "app/single_instance.h"
+#include "app/termination.h"
 #include "base/messages.h"
 #include "base/random.h"
 #include "engine/globals.h"
@@ -141,6 +142,9 @@ int RunProgram(int argc, char** argv) {
       form.show();
       form.activateWindow();
       QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
+      TTerminationWatch termination;
+      QObject::connect(&termination, &TTerminationWatch::terminationRequested, &form,
+                       &QWidget::close);
       return QApplication::exec();
     }();
 
