@@ -56,6 +56,7 @@ void TKP8Library::Open(std::unique_ptr<TStream> stream, const std::string& fileN
       throw KP8Exception("Open: library file truncated in its palette");
     }
     Palette = palette;
+    FilePalette = palette;
     GetHPal();
     const std::int64_t size = File_->Size();
     if (size > std::numeric_limits<std::int32_t>::max()) {
@@ -110,6 +111,7 @@ void TKP8Library::Close() {
   RecordPositions_.clear();
   PaletteHandle.reset();
   Palette.reset();
+  FilePalette.reset();
   FileName.clear();
   FileSize = 0;
 }

@@ -84,6 +84,8 @@ class TKP8Library {
   TImageList LoadedImages;
   // The file's palette in file order: blue, green, red, reserved per entry.
   std::optional<std::array<std::uint8_t, kKP8PaletteBytes>> Palette;
+  // The palette exactly as stored, before the display's entries go in.
+  std::optional<std::array<std::uint8_t, kKP8PaletteBytes>> FilePalette;
   std::unique_ptr<TPlatformPalette> PaletteHandle;
   std::map<std::string, std::int32_t> NameIndex;
   std::int32_t FileSize = 0;

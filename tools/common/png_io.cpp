@@ -1,0 +1,147 @@
+#include "png_io.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace vrell::tools {
+
+namespace {
+
+// libpng reports errors by a long jump; the message is kept here so that the
+// jump target can throw it as an exception once libpng's frames are gone.
+struct TPngContext {
+  const std::uint8_t* Data = nullptr;
+  std::size_t Size = 0;
+  std::size_t Pos = 0;
+  std::vector<std::uint8_t>* Out = nullptr;
+  char Message[256] = "damaged PNG data";
+};
+
+void OnError(png_structp png, png_const_charp message) {
+  auto* context = static_cast<TPngContext*>(png_get_error_ptr(png));
+  std::snprintf(context->Message, sizeof context->Message, "%s", message);
+  png_longjmp(png, 1);
+}
+
+void OnWarning(png_structp, png_const_charp) {}
+
+void ReadBytes(png_structp png, png_bytep out, png_size_t count) {
+  auto* context = static_cast<TPngContext*>(png_get_io_ptr(png));
+  if (count > context->Size - context->Pos) png_error(png, "PNG data cut short");
+  std::memcpy(out, context->Data + context->Pos, count);
+  context->Pos += count;
+}
+
+void WriteBytes(png_structp png, png_bytep data, png_size_t count) {
+  auto* context = static_cast<TPngContext*>(png_get_io_ptr(png));
+  context->Out->insert(context->Out->end(), data, data + count);
+}
+
+void Flush(png_structp) {}
+
+}  // namespace
+
+TPixelImage DecodeIndexedPng(const std::uint8_t* data, std::size_t size) {
+  TPngContext context{data, size};
+  TPixelImage image;
+  std::vector<png_bytep> rows;
+  bool wrongKind = false;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &context, OnError, OnWarning);
+  if (png == nullptr) throw std::runtime_error("out of memory");
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    throw std::runtime_error(std::string("PNG: ") + context.Message);
+  }
+  png_set_read_fn(png, &context, ReadBytes);
+  png_read_info(png, info);
+  const png_uint_32 width = png_get_image_width(png, info);
+  const png_uint_32 height = png_get_image_height(png, info);
+  if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE || width > 65535 || height > 65535) {
+    wrongKind = true;
+  } else {
+    png_set_packing(png);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    image.Width = static_cast<std::uint16_t>(width);
+    image.Height = static_cast<std::uint16_t>(height);
+    image.Pixels.resize(std::size_t{width} * height);
+    rows.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y)
+      rows[y] = image.Pixels.data() + std::size_t{y} * width;
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
+  if (wrongKind) {
+    throw std::runtime_error("PNG: not a palette image of at most 65535 x 65535 pixels");
+  }
+  return image;
+}
+
+TPixelImage ReadIndexedPng(const std::string& fileName) {
+  const std::vector<std::uint8_t> bytes = ReadWholeFile(fileName);
+  try {
+    return DecodeIndexedPng(bytes.data(), bytes.size());
+  } catch (const std::runtime_error& e) {
+    throw std::runtime_error(fileName + ": " + e.what());
+  }
+}
+
+std::vector<std::uint8_t> EncodeIndexedPng(const TPixelImage& image, const TPaletteEntries& palette,
+                                           int level) {
+  std::vector<std::uint8_t> out;
+  TPngContext context;
+  context.Out = &out;
+  std::vector<png_bytep> rows(image.Height);
+  for (std::size_t y = 0; y < image.Height; ++y) {
+    rows[y] = const_cast<png_bytep>(image.Pixels.data() + y * image.Width);
+  }
+  png_color colours[256];
+  for (int i = 0; i < 256; ++i)
+    colours[i] = {palette[i].Red, palette[i].Green, palette[i].Blue};
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &context, OnError, OnWarning);
+  if (png == nullptr) throw std::runtime_error("out of memory");
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    throw std::runtime_error(std::string("PNG: ") + context.Message);
+  }
+  png_set_write_fn(png, &context, WriteBytes, Flush);
+  png_set_compression_level(png, level);
+  png_set_IHDR(png, info, image.Width, image.Height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_PLTE(png, info, colours, 256);
+  png_write_info(png, info);
+  png_write_image(png, rows.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return out;
+}
+
+void WriteIndexedPng(const std::string& fileName, const TPixelImage& image,
+                     const TPaletteEntries& palette, int level) {
+  WriteWholeFile(fileName, EncodeIndexedPng(image, palette, level));
+}
+
+std::vector<std::uint8_t> ReadWholeFile(const std::string& fileName) {
+  std::ifstream file(fileName, std::ios::binary);
+  if (!file) throw std::runtime_error("cannot open \"" + fileName + "\"");
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {});
+}
+
+void WriteWholeFile(const std::string& fileName, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  file.close();
+  if (!file) throw std::runtime_error("cannot write \"" + fileName + "\"");
+}
+
+}  // namespace vrell::tools

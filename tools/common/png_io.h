@@ -1,0 +1,29 @@
+#pragma once
+// 8-bit palette PNG files whose pixel values are palette indices. The PNG's
+// own colour table is written for viewers and ignored when reading: the
+// indices are what the game draws with.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "image/kp8_writer.h"
+#include "platform/palette_device.h"
+
+namespace vrell::tools {
+
+// The indices of a palette PNG (bit depths 1 to 8). Throws std::runtime_error
+// for anything else or a damaged file.
+TPixelImage DecodeIndexedPng(const std::uint8_t* data, std::size_t size);
+TPixelImage ReadIndexedPng(const std::string& fileName);
+
+// An 8-bit palette PNG at the given zlib level (0 to 9).
+std::vector<std::uint8_t> EncodeIndexedPng(const TPixelImage& image, const TPaletteEntries& palette,
+                                           int level = 9);
+void WriteIndexedPng(const std::string& fileName, const TPixelImage& image,
+                     const TPaletteEntries& palette, int level = 9);
+
+std::vector<std::uint8_t> ReadWholeFile(const std::string& fileName);
+void WriteWholeFile(const std::string& fileName, const std::vector<std::uint8_t>& bytes);
+
+}  // namespace vrell::tools
