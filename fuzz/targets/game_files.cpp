@@ -1,0 +1,49 @@
+#include <map>
+#include <string>
+
+#include "game_run.h"
+#include "targets.h"
+
+namespace vrell::fuzz {
+
+namespace {
+
+TBytes Bytes(const std::uint8_t* data, std::size_t size) {
+  return TBytes(data, data + size);
+}
+
+// Only the compiled script goes into the data folder, so the game reads it
+// as it is instead of compiling the text anew.
+std::map<std::string, TBytes> RealDataFiles() {
+  return {{"qvb_init.dat", GameDataFile("dat/qvb_init.dat")},
+          {"vrellmap.dat", GameDataFile("dat/vrellmap.dat")}};
+}
+
+void RunScript(std::map<std::string, TBytes> files) {
+  files["vrellmap.dat"] = GameDataFile("dat/vrellmap.dat");
+  TGameRun run(files, {});
+  if (!run.Start()) return;
+  run.Ticks(1);
+  run.VisitEveryRoom();
+  run.Close();
+}
+
+}  // namespace
+
+void FuzzSavedGame(const std::uint8_t* data, std::size_t size) {
+  TGameRun run(RealDataFiles(), Bytes(data, size));
+  if (!run.Start()) return;
+  run.Ticks(1);
+  run.PlayPictures();
+  run.Close();
+}
+
+void FuzzRoomScript(const std::uint8_t* data, std::size_t size) {
+  RunScript({{"qvb_init.txt", Bytes(data, size)}});
+}
+
+void FuzzCompiledScript(const std::uint8_t* data, std::size_t size) {
+  RunScript({{"qvb_init.dat", Bytes(data, size)}});
+}
+
+}  // namespace vrell::fuzz

@@ -1,0 +1,50 @@
+#pragma once
+// The whole program on the headless platform, started on the built game
+// data with some data files replaced by a fuzz input, and driven through a
+// fixed round of events. Each run starts from fresh folders and a fixed
+// random seed, so an input always replays the same way.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "checking_platform.h"
+#include "engine/main_window_core.h"
+
+namespace vrell::fuzz {
+
+using TBytes = std::vector<std::uint8_t>;
+
+class TGameRun {
+ public:
+  // DataFiles (name to bytes) make up the data folder; SavedGame, when not
+  // empty, becomes the automatic saved game of slot 1.
+  TGameRun(const std::map<std::string, TBytes>& dataFiles, const TBytes& savedGame);
+  ~TGameRun();
+  TGameRun(const TGameRun&) = delete;
+  TGameRun& operator=(const TGameRun&) = delete;
+
+  // The program's start-up; false when it ended with the start-up message.
+  bool Start();
+  void Ticks(int n);
+  void Click(int x, int y);
+  // Clicks the centre of the first enabled boxes of the current room, in the
+  // order the room holds them, then ticks.
+  void ClickEveryBox();
+  // Switches to each of the four pictures and clicks in the middle of it.
+  void PlayPictures();
+  // Enters every room the script declared and clicks its boxes.
+  void VisitEveryRoom();
+  // The automatic save on closing, then the program goes.
+  void Close();
+
+  TFuzzUserInterface UI;
+  std::unique_ptr<TMainWindowCore> Core;
+};
+
+// The bytes of a file of the built game data (GameDataFolder).
+const TBytes& GameDataFile(const std::string& name);
+
+}  // namespace vrell::fuzz
