@@ -26,7 +26,7 @@ std::string FormatRgb(TRgb color);  // "#rrggbb"
 
 class TPalette {
  public:
-  // Reads a GIMP palette of exactly 256 colours.
+  // Reads a GIMP palette of exactly 256 colours (the tools' shared reader).
   static TPalette Load(const std::string& fileName);
 
   TRgb Color(int index) const { return Colors_[index]; }
