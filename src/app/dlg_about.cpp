@@ -226,10 +226,13 @@ void TDlgAbout::lblURLClick() {
 }
 
 bool TDlgAbout::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseMove) {
+  if (event->type() == QEvent::MouseMove && (watched == lblURL || watched == pnlMoreInfo)) {
+    // Taken here, so the move does not travel on to the window as well.
     HighlightLink(watched == lblURL);
-  } else if (watched == lblURL && event->type() == QEvent::MouseButtonRelease &&
-             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    return true;
+  }
+  if (watched == lblURL && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     lblURLClick();
     return true;
   }

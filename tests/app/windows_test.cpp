@@ -1,0 +1,148 @@
+// The instructions and About windows on the offscreen platform, driven by
+// clicks and mouse moves as a person would.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "app/dlg_about.h"
+#include "app/form_help.h"
+#include "app/settings.h"
+
+namespace vrell {
+namespace {
+
+void Click(QWidget* widget) {
+  QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+TEST(FormHelp, PagesStayWithinOneAndTenAndReopenOnPageOne) {
+  TFormHelp help;
+  help.show();
+  EXPECT_EQ(help.lblPage->text(), "1/10");
+  EXPECT_FALSE(help.cmdPrev->isEnabled());
+  EXPECT_TRUE(help.cmdNext->isEnabled());
+  Click(help.cmdPrev);
+  EXPECT_EQ(help.Page(), 1) << "a disabled Back takes no click";
+
+  for (int i = 0; i < 12; ++i)
+    Click(help.cmdNext);
+  EXPECT_EQ(help.Page(), 10);
+  EXPECT_EQ(help.lblPage->text(), "10/10");
+  EXPECT_FALSE(help.cmdNext->isEnabled());
+  EXPECT_TRUE(help.cmdPrev->isEnabled());
+
+  for (int i = 0; i < 5; ++i)
+    Click(help.cmdPrev);
+  EXPECT_EQ(help.lblPage->text(), "5/10");
+  EXPECT_EQ(help.lblHelp->text().toStdString().substr(0, 24), "When you create an objec");
+  Click(help.cmdClose);
+  EXPECT_FALSE(help.isVisible());
+  help.show();
+  EXPECT_EQ(help.lblPage->text(), "1/10");
+  EXPECT_FALSE(help.cmdPrev->isEnabled());
+}
+
+TEST(FormHelp, LineBreaksOfThePagesShowAsLines) {
+  TFormHelp help;
+  help.show();
+  for (int i = 0; i < 6; ++i)
+    Click(help.cmdNext);
+  ASSERT_EQ(help.Page(), 7);
+  EXPECT_TRUE(help.lblHelp->text().contains("object.\n\nTIP 3:"));
+  EXPECT_FALSE(help.lblHelp->text().contains('\r'));
+}
+
+struct TAboutFixture : ::testing::Test {
+  TAboutFixture() { ShowSplash = true; }
+  ~TAboutFixture() override { ShowSplash = true; }
+
+  void MoveOver(QWidget* widget) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), widget->mapToGlobal(QPointF(3, 3)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+  }
+
+  TCursorTable Cursors;
+  TDlgAbout About{QUrl::fromLocalFile("/opt/vrell/manual.html"), Cursors};
+};
+
+TEST_F(TAboutFixture, CaptionVersionAndStartUpOption) {
+  EXPECT_EQ(About.windowTitle(), "Wemp's Glorb Vrell: About");
+  EXPECT_EQ(About.lblVersion->text(), "1.6.0");
+  EXPECT_TRUE(About.chkShowScreen->isChecked());
+  About.show();
+  Click(About.chkShowScreen);
+  EXPECT_FALSE(ShowSplash) << "unchecking turns the option off at once";
+  Click(About.chkShowScreen);
+  EXPECT_TRUE(ShowSplash);
+}
+
+TEST_F(TAboutFixture, MoreInfoTogglesAndStartsHiddenOnEveryShow) {
+  About.show();
+  EXPECT_FALSE(About.pnlMoreInfo->isVisible());
+  Click(About.cmdMoreInfo);
+  EXPECT_TRUE(About.pnlMoreInfo->isVisible());
+  EXPECT_EQ(About.cmdMoreInfo->text(), "&About");
+  Click(About.cmdMoreInfo);
+  EXPECT_FALSE(About.pnlMoreInfo->isVisible());
+  EXPECT_EQ(About.cmdMoreInfo->text(), "&More info");
+  Click(About.cmdMoreInfo);
+  Click(About.cmdOK);
+  EXPECT_FALSE(About.isVisible());
+  EXPECT_EQ(About.result(), QDialog::Accepted);
+  About.show();
+  EXPECT_FALSE(About.pnlMoreInfo->isVisible());
+  EXPECT_EQ(About.cmdMoreInfo->text(), "&More info");
+}
+
+TEST_F(TAboutFixture, LinkHighlightsOverItselfOnlyAndOpensTheManual) {
+  About.show();
+  EXPECT_FALSE(About.LinkHighlighted());
+  MoveOver(About.lblURL);
+  EXPECT_TRUE(About.LinkHighlighted());
+  EXPECT_TRUE(About.lblURL->font().underline());
+  EXPECT_EQ(About.lblURL->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+  const int redraws = About.LinkRedraws();
+  MoveOver(About.lblURL);
+  EXPECT_EQ(About.LinkRedraws(), redraws) << "moving within the link draws nothing again";
+  MoveOver(&About);
+  EXPECT_FALSE(About.LinkHighlighted());
+  EXPECT_FALSE(About.lblURL->font().underline());
+  EXPECT_EQ(About.lblURL->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+  MoveOver(About.lblURL);
+  Click(About.cmdMoreInfo);
+  MoveOver(About.pnlMoreInfo);
+  EXPECT_FALSE(About.LinkHighlighted()) << "the More-info panel counts as the window";
+
+  std::vector<QUrl> opened;
+  About.OpenUrl = [&opened](const QUrl& url) {
+    opened.push_back(url);
+    EXPECT_NE(QApplication::overrideCursor(), nullptr) << "busy while opening";
+    return false;
+  };
+  Click(About.cmdMoreInfo);
+  Click(About.lblURL);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].toLocalFile(), "/opt/vrell/manual.html");
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the cursor is back after a failure";
+}
+
+TEST_F(TAboutFixture, RotatingLineRunsOneTwoZeroInTheGivenColours) {
+  EXPECT_EQ(About.tmrFlash->interval(), 4000);
+  EXPECT_TRUE(About.tmrFlash->isActive());
+  const int expected[] = {1, 2, 0, 1, 2};
+  for (int step = 0; step < 5; ++step) {
+    if (step > 0) About.RotateHomeOf();
+    SCOPED_TRACE(step);
+    EXPECT_EQ(About.FlashTag(), expected[step]);
+    EXPECT_EQ(About.lblHomeOf->text(), HomeOfLines[static_cast<std::size_t>(expected[step])]);
+    const QColor color = About.lblHomeOf->palette().color(QPalette::WindowText);
+    EXPECT_NE(std::find(HomeOfColors.begin(), HomeOfColors.end(), color), HomeOfColors.end());
+  }
+}
+
+}  // namespace
+}  // namespace vrell
