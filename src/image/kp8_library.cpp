@@ -157,9 +157,10 @@ std::int32_t TKP8Library::ImageOffset(std::string_view name) const {
 
 void TKP8Library::CheckImage(std::string_view name, bool mustExist) const {
   if (ImageExists(name) == mustExist) return;
-  const std::string quoted = "\"" + std::string(name) + "\"";
-  if (mustExist) throw KP8Exception("Image " + quoted + " does not exist");
-  throw KP8Exception("Image name " + quoted + " is already in use");
+  std::string text = mustExist ? "Image \"" : "Image name \"";
+  text.append(name);
+  text.append(mustExist ? "\" does not exist" : "\" is already in use");
+  throw KP8Exception(text);
 }
 
 TImageNode* TKP8Library::LoadImage(std::string_view name) {

@@ -1,9 +1,10 @@
 #pragma once
 // Finding the ends of runs of one byte value a machine word at a time. Eight
-// bytes are compared at once by turning every byte that differs from the
-// value into a set high bit; the lowest such bit names the first differing
-// byte. All loads go through memcpy, so rows need no alignment and no byte
-// beyond the given range is read.
+// bytes are compared at once: XOR with the value repeated leaves zero bytes
+// exactly where the row holds the value, and on a little-endian machine the
+// lowest set bit of a word names its first byte. All loads go through
+// memcpy, so rows need no alignment and no byte outside the given range is
+// read.
 
 #include <bit>
 #include <cstdint>
@@ -30,6 +31,13 @@ inline std::uint64_t NonZeroBytes(std::uint64_t v) {
   return (((v & ~kHigh) + ~kHigh) | v) & kHigh;
 }
 
+// Nonzero when V has a zero byte; its lowest set bit lies in the first one
+// (a borrow only runs upwards from a zero byte, so later bits may be wrong,
+// never earlier ones).
+inline std::uint64_t FirstZeroByte(std::uint64_t v) {
+  return (v - kOnes) & ~v & kHigh;
+}
+
 // First X in [From, End) with Row[X] != Value, or End.
 inline std::int32_t SkipEqual(const std::uint8_t* row, std::int32_t from, std::int32_t end,
                               std::uint8_t value) {
@@ -37,7 +45,7 @@ inline std::int32_t SkipEqual(const std::uint8_t* row, std::int32_t from, std::i
   if constexpr (kWordScan) {
     const std::uint64_t pattern = value * kOnes;
     for (; x + 8 <= end; x += 8) {
-      const std::uint64_t diff = NonZeroBytes(Load(row + x) ^ pattern);
+      const std::uint64_t diff = Load(row + x) ^ pattern;
       if (diff != 0) return x + std::countr_zero(diff) / 8;
     }
   }
@@ -53,7 +61,7 @@ inline std::int32_t SkipOther(const std::uint8_t* row, std::int32_t from, std::i
   if constexpr (kWordScan) {
     const std::uint64_t pattern = value * kOnes;
     for (; x + 8 <= end; x += 8) {
-      const std::uint64_t same = ~NonZeroBytes(Load(row + x) ^ pattern) & kHigh;
+      const std::uint64_t same = FirstZeroByte(Load(row + x) ^ pattern);
       if (same != 0) return x + std::countr_zero(same) / 8;
     }
   }
@@ -65,10 +73,11 @@ inline std::int32_t SkipOther(const std::uint8_t* row, std::int32_t from, std::i
 // Smallest L <= End with Row[L .. End - 1] all Value.
 inline std::int32_t SkipEqualLeft(const std::uint8_t* row, std::int32_t end, std::uint8_t value) {
   std::int32_t x = end;
+  if (x > 0 && row[x - 1] != value) return x;  // the usual case: a wall right there
   if constexpr (kWordScan) {
     const std::uint64_t pattern = value * kOnes;
     for (; x >= 8; x -= 8) {
-      const std::uint64_t diff = NonZeroBytes(Load(row + x - 8) ^ pattern);
+      const std::uint64_t diff = Load(row + x - 8) ^ pattern;
       if (diff != 0) return x - 8 + (63 - std::countl_zero(diff)) / 8 + 1;
     }
   }
@@ -85,11 +94,12 @@ inline std::int32_t FillEqual(std::uint8_t* row, std::int32_t from, std::int32_t
     const std::uint64_t pattern = value * kOnes;
     const std::uint64_t paint = color * kOnes;
     for (; x + 8 <= end; x += 8) {
-      const std::uint64_t diff = NonZeroBytes(Load(row + x) ^ pattern);
-      if (diff != 0) {
-        const std::int32_t n = std::countr_zero(diff) / 8;
-        std::memset(row + x, color, static_cast<std::size_t>(n));
-        return x + n;
+      const std::uint64_t word = Load(row + x);
+      if (word != pattern) {
+        const std::int32_t stop = x + std::countr_zero(word ^ pattern) / 8;
+        while (x < stop)
+          row[x++] = color;
+        return x;
       }
       Store(row + x, paint);
     }
