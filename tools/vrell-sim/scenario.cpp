@@ -107,6 +107,10 @@ bool TSimulator::Start(const std::string& libraryFile) {
     Ended_ = true;
     return false;
   }
+  // The window's first paint, as the message loop delivers it once shown.
+  Core_->ViewPaint({0, 0, 512, 320});
+  for (int index = 1; index <= 4; ++index)
+    Core_->PicPaint(index, {0, 0, 129, 79});
   Core_->AppIdle();
   return true;
 }
