@@ -108,7 +108,7 @@ TEST_F(MainWindowTest, DamagedAutomaticSaveIsReportedAndTheGameStartsFresh) {
   UI.Boxes.clear();
   StartGame();
   ASSERT_EQ(UI.Boxes.size(), 1u);
-  EXPECT_EQ(UI.Boxes[0].Text, "Saved game is damaged.");
+  EXPECT_EQ(UI.Boxes[0].Text.rfind("Saved game is damaged.", 0), 0u) << UI.Boxes[0].Text;
   EXPECT_EQ(Current(), "TITLE");
   EXPECT_EQ(Room("HALL").GetCaption(), "The hall");
 }

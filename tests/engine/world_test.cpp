@@ -6,6 +6,7 @@
 #include "engine/globals.h"
 #include "engine/hit_box.h"
 #include "engine/probe_room.h"
+#include "engine/register.h"
 #include "engine/world.h"
 #include "support/engine_fixture.h"
 #include "support/fake_platform.h"
@@ -13,9 +14,20 @@
 namespace vrell::testing {
 namespace {
 
+// A window system whose caption can refuse to change.
+class TCaptionUI : public TFakeUserInterface {
+ public:
+  void SetCaption(const std::string& caption) override {
+    if (FailCaption) throw std::runtime_error("no caption");
+    TFakeUserInterface::SetCaption(caption);
+  }
+  bool FailCaption = false;
+};
+
 class WorldTest : public ::testing::Test {
  protected:
   WorldTest() : Folder(::testing::UnitTest::GetInstance()->current_test_info()->name()) {
+    RegisterGameClasses();
     InstallFolder = Folder.Path();
     for (const char* name : {"TITLE", "A", "B"})
       Add(name);
@@ -45,7 +57,7 @@ class WorldTest : public ::testing::Test {
   }
 
   TTempFolder Folder;
-  TFakeUserInterface UI;
+  TCaptionUI UI;
   TWorld Game{UI};
 };
 
@@ -108,6 +120,20 @@ TEST_F(WorldTest, EachStageOfARoomChangeFailsItsOwnWay) {
     EXPECT_EQ(Game.Flags & wfBusy, 0);
     Room("A").LeaveFails = Room("B").EnterFails = Room("B").ShowFails = TFailure::None;
   }
+}
+
+TEST_F(WorldTest, FailedLastStageKeepsTheRoomAndReturnKeepsItsEntry) {
+  Game.GoRoom("A");
+  Game.GoRoom("B");
+  UI.FailCaption = true;
+  Game.Return();
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"GoRoom: exception E caught"});
+  EXPECT_EQ(Current(), "B");
+  // The entry for A is back, the one pushed for B on the way dropped again.
+  EXPECT_EQ(Game.RoomStack().Count(), 2);
+  UI.FailCaption = false;
+  Game.Return();
+  EXPECT_EQ(Current(), "A");
 }
 
 TEST_F(WorldTest, EnterHearsThePreviousRoomAndTheCaptionFollows) {
