@@ -47,39 +47,53 @@ void Flush(png_structp) {}
 
 }  // namespace
 
-TPixelImage DecodeIndexedPng(const std::uint8_t* data, std::size_t size) {
-  TPngContext context{data, size};
-  TPixelImage image;
-  std::vector<png_bytep> rows;
-  bool wrongKind = false;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &context, OnError, OnWarning);
-  if (png == nullptr) throw std::runtime_error("out of memory");
-  png_infop info = png_create_info_struct(png);
-  if (info == nullptr || setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    throw std::runtime_error(std::string("PNG: ") + context.Message);
-  }
-  png_set_read_fn(png, &context, ReadBytes);
+namespace {
+
+enum class TReadResult { Done, NotPalette, Failed };
+
+// Everything libpng does while reading happens inside this frame, so its
+// long jump on an error lands here and touches no object of the caller.
+TReadResult ReadPalettePng(png_structp png, png_infop info, TPixelImage* image,
+                           std::vector<png_bytep>* rows) {
+  if (setjmp(png_jmpbuf(png))) return TReadResult::Failed;
   png_read_info(png, info);
   const png_uint_32 width = png_get_image_width(png, info);
   const png_uint_32 height = png_get_image_height(png, info);
   if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE || width > 65535 || height > 65535) {
-    wrongKind = true;
-  } else {
-    png_set_packing(png);
-    png_set_interlace_handling(png);
-    png_read_update_info(png, info);
-    image.Width = static_cast<std::uint16_t>(width);
-    image.Height = static_cast<std::uint16_t>(height);
-    image.Pixels.resize(std::size_t{width} * height);
-    rows.resize(height);
-    for (png_uint_32 y = 0; y < height; ++y)
-      rows[y] = image.Pixels.data() + std::size_t{y} * width;
-    png_read_image(png, rows.data());
-    png_read_end(png, nullptr);
+    return TReadResult::NotPalette;
   }
+  png_set_packing(png);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  image->Width = static_cast<std::uint16_t>(width);
+  image->Height = static_cast<std::uint16_t>(height);
+  image->Pixels.resize(std::size_t{width} * height);
+  rows->resize(height);
+  for (png_uint_32 y = 0; y < height; ++y) {
+    (*rows)[y] = image->Pixels.data() + std::size_t{y} * width;
+  }
+  png_read_image(png, rows->data());
+  png_read_end(png, nullptr);
+  return TReadResult::Done;
+}
+
+}  // namespace
+
+TPixelImage DecodeIndexedPng(const std::uint8_t* data, std::size_t size) {
+  TPngContext context{data, size};
+  TPixelImage image;
+  std::vector<png_bytep> rows;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &context, OnError, OnWarning);
+  if (png == nullptr) throw std::runtime_error("out of memory");
+  png_infop info = png_create_info_struct(png);
+  png_set_read_fn(png, &context, ReadBytes);
+  const TReadResult result =
+      info == nullptr ? TReadResult::Failed : ReadPalettePng(png, info, &image, &rows);
   png_destroy_read_struct(&png, &info, nullptr);
-  if (wrongKind) {
+  if (result == TReadResult::Failed) {
+    throw std::runtime_error(std::string("PNG: ") + context.Message);
+  }
+  if (result == TReadResult::NotPalette) {
     throw std::runtime_error("PNG: not a palette image of at most 65535 x 65535 pixels");
   }
   return image;
@@ -93,6 +107,23 @@ TPixelImage ReadIndexedPng(const std::string& fileName) {
     throw std::runtime_error(fileName + ": " + e.what());
   }
 }
+
+namespace {
+
+bool WritePalettePng(png_structp png, png_infop info, const TPixelImage* image,
+                     const png_color* colours, int level, png_bytep* rows) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_set_compression_level(png, level);
+  png_set_IHDR(png, info, image->Width, image->Height, 8, PNG_COLOR_TYPE_PALETTE,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_PLTE(png, info, colours, 256);
+  png_write_info(png, info);
+  png_write_image(png, rows);
+  png_write_end(png, nullptr);
+  return true;
+}
+
+}  // namespace
 
 std::vector<std::uint8_t> EncodeIndexedPng(const TPixelImage& image, const TPaletteEntries& palette,
                                            int level) {
@@ -109,19 +140,13 @@ std::vector<std::uint8_t> EncodeIndexedPng(const TPixelImage& image, const TPale
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &context, OnError, OnWarning);
   if (png == nullptr) throw std::runtime_error("out of memory");
   png_infop info = png_create_info_struct(png);
-  if (info == nullptr || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    throw std::runtime_error(std::string("PNG: ") + context.Message);
+  bool written = false;
+  if (info != nullptr) {
+    png_set_write_fn(png, &context, WriteBytes, Flush);
+    written = WritePalettePng(png, info, &image, colours, level, rows.data());
   }
-  png_set_write_fn(png, &context, WriteBytes, Flush);
-  png_set_compression_level(png, level);
-  png_set_IHDR(png, info, image.Width, image.Height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_PLTE(png, info, colours, 256);
-  png_write_info(png, info);
-  png_write_image(png, rows.data());
-  png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
+  if (!written) throw std::runtime_error(std::string("PNG: ") + context.Message);
   return out;
 }
 
