@@ -1,0 +1,163 @@
+// The main window on the offscreen platform, started on this build's data
+// files: thumbnails, F1, the view, the automatic save and start-up errors.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/dlg_about.h"
+#include "app/form_help.h"
+#include "app/form_vrell.h"
+#include "app/settings.h"
+#include "engine/globals.h"
+#include "engine/room.h"
+#include "engine/world.h"
+#include "temp_folder.h"
+
+namespace vrell {
+namespace {
+
+std::filesystem::path BuildBin() {
+  const char* build = std::getenv("VRELL_BUILD_DIR");
+  return std::filesystem::path(build ? build : ".") / "bin";
+}
+
+// Counts the paints a widget receives.
+class TPaintCounter : public QObject {
+ public:
+  explicit TPaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int Paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++Paints;
+    return false;
+  }
+};
+
+class TMainWindowFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(BuildBin() / "vrell.kp8"))
+      GTEST_SKIP() << "no data files in " << BuildBin();
+    HomeFolder = BuildBin().string() + "/";
+    DataFolder = HomeFolder + "dat/";
+    InstallFolder = Saves.Folder();
+    ShowSplash = false;
+    UI.MessageHook = [this](TMessageKind, TMessageButtons, const std::string& text) {
+      Boxes.push_back(text);
+      return TAnswer::No;
+    };
+  }
+
+  std::string CurrentRoom() {
+    return Form->Core().GetWorld() && Form->Core().GetWorld()->CurrentRoom
+               ? Form->Core().GetWorld()->CurrentRoom->GetID()
+               : "";
+  }
+
+  void Start() {
+    Form = std::make_unique<TFormVrell>(UI);
+    ASSERT_TRUE(Form->FormCreate(HomeFolder + "vrell.kp8")) << (Boxes.empty() ? "" : Boxes[0]);
+    Form->SetWindows(&Help, &About);
+    Form->show();
+    QApplication::processEvents();
+  }
+
+  void TearDown() override { Form.reset(); }
+
+  testing::TTempFolder Saves;
+  TQtUserInterface UI;
+  std::vector<std::string> Boxes;
+  TCursorTable Cursors;
+  TFormHelp Help;
+  TDlgAbout About{QUrl(), Cursors};
+  std::unique_ptr<TFormVrell> Form;
+};
+
+TEST_F(TMainWindowFixture, StartsInTheTitleRoomAndShowsItInTheView) {
+  Start();
+  EXPECT_EQ(CurrentRoom(), "TITLE");
+  EXPECT_EQ(Form->windowTitle(), "Wemp's Glorb Vrell");
+  Form->tmrTickTimer();
+  QApplication::processEvents();
+  // The bottom rows of the title picture are drawn at once, not dissolved.
+  const QImage view = Form->View->Image();
+  int black = 0;
+  for (int x = 0; x < 512; ++x)
+    black += view.pixel(x, 300) == qRgb(0, 0, 0) ? 1 : 0;
+  EXPECT_LT(black, 512);
+  EXPECT_TRUE(Boxes.empty()) << Boxes[0];
+}
+
+TEST_F(TMainWindowFixture, ThumbnailClicksEnterTheirRoomsAndMoveTheFrame) {
+  Start();
+  QTest::mouseClick(Form->PicBoxes[1], Qt::LeftButton);
+  EXPECT_EQ(CurrentRoom(), "VRELL2");
+  EXPECT_EQ(Form->Core().SelectedPic(), 2);
+  const QImage framed = Form->PicBoxes[1]->Image();
+  QTest::mouseClick(Form->PicBoxes[3], Qt::LeftButton);
+  EXPECT_EQ(CurrentRoom(), "VRELL4");
+  EXPECT_EQ(Form->Core().SelectedPic(), 4);
+  EXPECT_NE(Form->PicBoxes[1]->Image(), framed) << "the old thumbnail lost its frame";
+  // Clicking the selected thumbnail changes nothing.
+  Form->Core().GetWorld()->GoRoom("VRELL1");
+  QTest::mouseClick(Form->PicBoxes[3], Qt::LeftButton);
+  EXPECT_EQ(CurrentRoom(), "VRELL1");
+  EXPECT_TRUE(Boxes.empty()) << Boxes[0];
+}
+
+TEST_F(TMainWindowFixture, F1ShowsTheInstructionsOnPageOne) {
+  Start();
+  EXPECT_FALSE(Help.isVisible());
+  QTest::keyClick(Form.get(), Qt::Key_F1);
+  EXPECT_TRUE(Help.isVisible());
+  EXPECT_EQ(Help.Page(), 1);
+  QTest::mouseClick(Help.cmdNext, Qt::LeftButton);
+  QTest::keyClick(Form.get(), Qt::Key_F1);
+  EXPECT_EQ(Help.Page(), 2) << "F1 on a visible window leaves it as it is";
+}
+
+TEST_F(TMainWindowFixture, IdleTicksRepaintNothing) {
+  Start();
+  QTest::mouseClick(Form->PicBoxes[0], Qt::LeftButton);
+  ASSERT_EQ(CurrentRoom(), "VRELL1");
+  for (int i = 0; i < 3; ++i)
+    Form->tmrTickTimer();
+  QApplication::processEvents();
+  TPaintCounter view(Form->View);
+  TPaintCounter thumb(Form->PicBoxes[0]);
+  for (int i = 0; i < 20; ++i) {
+    Form->tmrTickTimer();
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(view.Paints, 0);
+  EXPECT_EQ(thumb.Paints, 0);
+}
+
+TEST_F(TMainWindowFixture, ClosingSavesSlotOneOnce) {
+  Start();
+  QTest::mouseClick(Form->PicBoxes[2], Qt::LeftButton);
+  Form->close();
+  const auto slot = Saves.Path() / "QVB_sg1.dat";
+  ASSERT_TRUE(std::filesystem::exists(slot));
+  std::filesystem::remove(slot);
+  Form->close();
+  EXPECT_FALSE(std::filesystem::exists(slot)) << "a second close saves nothing more";
+}
+
+TEST_F(TMainWindowFixture, StartUpErrorIsShownAndNothingIsSaved) {
+  Form = std::make_unique<TFormVrell>(UI);
+  EXPECT_FALSE(Form->FormCreate(Saves.Folder() + "missing.kp8"));
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_EQ(Boxes[0].rfind("Wemp's Glorb Vrell encountered a problem on start-up: ", 0), 0u)
+      << Boxes[0];
+  Form->close();
+  EXPECT_FALSE(std::filesystem::exists(Saves.Path() / "QVB_sg1.dat"));
+}
+
+}  // namespace
+}  // namespace vrell
