@@ -1,0 +1,146 @@
+// The installed program in a real X server: it starts, shows the title room
+// in its view, lets no second copy run, saves slot 1 when told to end, and
+// shows the same thumbnails when started again. Runs only when started by
+// RealWindowTest.cmake, which installs the program and starts Xvfb; skipped
+// otherwise.
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QThread>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "app/indexed_image.h"
+#include "app/qt_user_interface.h"
+#include "app/settings.h"
+#include "app/settings_file_store.h"
+#include "engine/main_window_core.h"
+#include "image/kp8_library.h"
+
+namespace vrell {
+namespace {
+
+std::string Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+// The picture of a library image, in the library's colours.
+QImage LibraryPicture(const std::string& libraryFile, const std::string& name) {
+  TQtDisplay display;
+  TKP8Library library(display);
+  library.Open(libraryFile);
+  TImageNode* node = library.LoadImage(name);
+  const TKP8ImageData* surface = library.GetImageData(node);
+  TIndexedImage pixels(surface->Width, surface->Height);
+  pixels.SelectPalette(library.GetHPal());
+  library.DrawImage(pixels, {0, 0}, node);
+  library.ReleaseImage(node);
+  return pixels.Image();
+}
+
+QImage GrabScreen() {
+  return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
+      QImage::Format_RGB32);
+}
+
+// Whether Rows of Expected appear in Screen with Expected's top-left at At.
+bool ShowsAt(const QImage& screen, const QImage& expected, QPoint at, int firstRow) {
+  if (!screen.rect().contains(QRect(at, expected.size()))) return false;
+  for (int y = firstRow; y < expected.height(); ++y)
+    for (int x = 0; x < expected.width(); ++x)
+      if (screen.pixel(at.x() + x, at.y() + y) != expected.pixel(x, y)) return false;
+  return true;
+}
+
+// Where the view shows the title picture's bottom rows (the part that does
+// not dissolve), looked for where the layout puts it and then anywhere.
+std::optional<QPoint> FindView(const QImage& screen, const QImage& title, int firstRow) {
+  const TMainWindowLayout layout =
+      TMainWindowCore::FormResize(TMainWindowCore::DesignLayout(), screen.width(), screen.height());
+  const QPoint guess(layout.Frame.Left + 1, layout.Frame.Top + 1);
+  if (ShowsAt(screen, title, guess, firstRow)) return guess;
+  for (int y = 0; y + title.height() <= screen.height(); ++y)
+    for (int x = 0; x + title.width() <= screen.width(); ++x)
+      if (screen.pixel(x, y + firstRow) == title.pixel(0, firstRow) &&
+          ShowsAt(screen, title, {x, y}, firstRow))
+        return QPoint(x, y);
+  return std::nullopt;
+}
+
+std::optional<QPoint> WaitForView(const QImage& title, int firstRow, QImage& screen) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 20000) {
+    screen = GrabScreen();
+    if (auto at = FindView(screen, title, firstRow)) return at;
+    QThread::msleep(200);
+  }
+  return std::nullopt;
+}
+
+TEST(RealWindow, InstalledProgramShowsTitleRefusesSecondCopyAndSavesOnEnd) {
+  const std::string program = Env("VRELL_REAL_WINDOW_PROGRAM");
+  if (program.empty()) GTEST_SKIP() << "started without RealWindowTest.cmake";
+  const std::string home = std::filesystem::canonical(program).parent_path().string() + "/";
+  const std::filesystem::path saves = Env("VRELL_REAL_WINDOW_SAVES");
+  std::filesystem::create_directories(saves);
+  {
+    TSettingsFileStore store(DefaultSettingsFile());
+    ASSERT_TRUE(store.OpenKey(kProductKey, true));
+    store.WriteString(kDirectoryValue, saves.string());
+    store.WriteBool(kSplashScreenValue, false);
+  }
+  const QImage title = LibraryPicture(home + "vrell.kp8", "titlebg");
+  const int firstRow = 250;
+
+  QProcess game;
+  game.start(QString::fromStdString(program), {});
+  ASSERT_TRUE(game.waitForStarted());
+  QImage screen;
+  const std::optional<QPoint> view = WaitForView(title, firstRow, screen);
+  const std::string shot = Env("VRELL_SCREENSHOT");
+  if (!shot.empty()) screen.save(QString::fromStdString(shot));
+  ASSERT_TRUE(view.has_value()) << "the title room never showed; screenshot " << shot;
+  // A person looks at the title once it has dissolved in.
+  QThread::msleep(3000);
+  if (!shot.empty()) GrabScreen().save(QString::fromStdString(shot));
+  const QRect thumbs(view->x() - 5, view->y() + 339, 522, 79);
+  const QImage firstThumbs = screen.copy(thumbs);
+
+  QProcess second;
+  second.start(QString::fromStdString(program), {});
+  ASSERT_TRUE(second.waitForFinished(10000)) << "a second copy kept running";
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_EQ(game.state(), QProcess::Running);
+
+  game.terminate();
+  ASSERT_TRUE(game.waitForFinished(10000));
+  EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+  std::ifstream slot(saves / "QVB_sg1.dat", std::ios::binary);
+  ASSERT_TRUE(slot) << "slot 1 was not saved";
+  char header[3] = {};
+  slot.read(header, 3);
+  EXPECT_EQ(std::string(header, 3), "QVB");
+
+  QProcess again;
+  again.start(QString::fromStdString(program), {});
+  ASSERT_TRUE(again.waitForStarted());
+  QImage screenAgain;
+  const std::optional<QPoint> viewAgain = WaitForView(title, firstRow, screenAgain);
+  ASSERT_TRUE(viewAgain.has_value());
+  EXPECT_EQ(screenAgain.copy(thumbs.translated(*viewAgain - *view)), firstThumbs)
+      << "the thumbnails differ after a restart";
+  again.terminate();
+  EXPECT_TRUE(again.waitForFinished(10000));
+}
+
+}  // namespace
+}  // namespace vrell
