@@ -2,6 +2,7 @@
 // program reads them: complete, consistent with the art, and rebuilt to the
 // same bytes from the same sources.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -170,7 +171,8 @@ TEST_F(BuiltData, EveryImageTheProgramAsksForIsThereAtItsSize) {
 }
 
 TEST(DataFiles, TheSameSourcesGiveTheSameBytes) {
-  const fs::path out = fs::temp_directory_path() / "vrell-data-rebuild";
+  const fs::path out =
+      fs::temp_directory_path() / ("vrell-data-rebuild-" + std::to_string(::getpid()));
   fs::remove_all(out);
   BuildDataFiles(std::string(VRELL_TEST_DATA_DIR) + "/../../assets", out.string());
   for (const char* file : {"vrell.kp8", "dat/vrellmap.dat"})

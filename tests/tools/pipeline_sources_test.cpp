@@ -1,6 +1,7 @@
 // Sources other than the art: the stand-in items used while art is missing,
 // and the layout files and pixel font of the interface images.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 const std::string kAssets = std::string(VRELL_TEST_DATA_DIR) + "/../../assets";
 
 TEST(FixtureItems, StandInForMissingArtAndPassEveryRule) {
-  const fs::path empty = fs::temp_directory_path() / "vrell-no-art";
+  const fs::path empty = fs::temp_directory_path() / ("vrell-no-art-" + std::to_string(::getpid()));
   fs::create_directories(empty);
   std::vector<TItemMap> maps;
   for (int item = 0; item < kItemCount; ++item) {
@@ -31,7 +32,7 @@ TEST(FixtureItems, StandInForMissingArtAndPassEveryRule) {
 class LayoutFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    Dir = fs::temp_directory_path() / "vrell-layout";
+    Dir = fs::temp_directory_path() / ("vrell-layout-" + std::to_string(::getpid()));
     fs::remove_all(Dir);
     fs::create_directories(Dir);
     std::ofstream(Dir / "dot.svg")

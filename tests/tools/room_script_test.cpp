@@ -2,6 +2,7 @@
 // against the built data: it loads without a script error, no box hides
 // behind another, and each box does what its room expects.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,7 +26,7 @@ class RoomScript : public ::testing::Test {
   void SetUp() override {
     const char* build = std::getenv("VRELL_BUILD_DIR");
     ASSERT_NE(build, nullptr) << "VRELL_BUILD_DIR is not set (run through ctest)";
-    Install = fs::temp_directory_path() / "vrell-room-script";
+    Install = fs::temp_directory_path() / ("vrell-room-script-" + std::to_string(::getpid()));
     fs::remove_all(Install);
     fs::create_directories(Install);
     HomeFolder = (fs::path(build) / "bin").string() + "/";
