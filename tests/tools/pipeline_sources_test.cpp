@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "coloring/picture_map.h"
+#include "data_build.h"
 #include "layout.h"
 #include "picture_map.h"
 
@@ -15,18 +17,25 @@ namespace fs = std::filesystem;
 
 const std::string kAssets = std::string(VRELL_TEST_DATA_DIR) + "/../../assets";
 
-TEST(FixtureItems, StandInForMissingArtAndPassEveryRule) {
-  const fs::path empty = fs::temp_directory_path() / ("vrell-no-art-" + std::to_string(::getpid()));
-  fs::create_directories(empty);
-  std::vector<TItemMap> maps;
-  for (int item = 0; item < kItemCount; ++item) {
-    const TItemArt art = LoadItemArt(empty.string(), item);
-    EXPECT_TRUE(art.Fixture);
-    maps.push_back(BuildItemMap(art));
-    EXPECT_TRUE(maps.back().Warnings.empty()) << maps.back().Warnings.front();
-  }
-  EXPECT_EQ(EncodeMapFile(maps).size(), static_cast<std::size_t>(kMapFileBytes));
-  fs::remove_all(empty);
+TEST(FixtureItems, StandInForMissingArtFromEndToEnd) {
+  // Sources with the interface but no item art at all: the stand-ins must
+  // pass every rule and give complete data files.
+  const fs::path assets =
+      fs::temp_directory_path() / ("vrell-no-art-" + std::to_string(::getpid()));
+  fs::remove_all(assets);
+  fs::create_directories(assets / "items");
+  fs::copy_file(kAssets + "/palette.gpl", assets / "palette.gpl");
+  fs::copy(kAssets + "/ui", assets / "ui");
+  const TDataSet data = BuildDataSet(assets.string());
+  for (const TItemArt& item : data.Items)
+    EXPECT_TRUE(item.Fixture) << item.Item;
+  EXPECT_TRUE(data.Warnings.empty()) << data.Warnings.front();
+  const fs::path map = assets / "vrellmap.dat";
+  std::ofstream(map, std::ios::binary)
+      .write(reinterpret_cast<const char*>(data.MapFile.data()),
+             static_cast<std::streamsize>(data.MapFile.size()));
+  EXPECT_NO_THROW(coloring::LoadMap(map.string()));
+  fs::remove_all(assets);
 }
 
 class LayoutFile : public ::testing::Test {
