@@ -10,6 +10,7 @@
 
 #include "app/dlg_about.h"
 #include "app/emblem.h"
+#include "app/first_frame_probe.h"
 #include "app/fonts.h"
 #include "app/form_help.h"
 #include "app/settings.h"
@@ -95,6 +96,7 @@ TFormVrell::TFormVrell(TQtUserInterface& ui, QWidget* parent)
 
   ApplyLayout();
   BG->lower();
+  if (FirstFrameWanted()) View->installEventFilter(this);
   UI_.Attach(this, View, PicBoxes);
 }
 
@@ -220,6 +222,15 @@ void TFormVrell::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow())
     RealizeFormPalette(*this, Core_.Library(), UI_.Display());
   QWidget::changeEvent(event);
+}
+
+bool TFormVrell::eventFilter(QObject* watched, QEvent* event) {
+  // The paint is on its way to the screen once the event loop comes back.
+  if (watched == View && event->type() == QEvent::Paint && View->HasContent()) {
+    View->removeEventFilter(this);
+    QTimer::singleShot(0, [] { ReportFirstFrame(); });
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TFormVrell::paintEvent(QPaintEvent* event) {

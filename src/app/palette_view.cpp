@@ -36,7 +36,10 @@ const TPlatformPalette* TPaletteView::SelectPalette(const TPlatformPalette* pale
 int TPaletteView::CopyIndexed(int destX, int destY, int width, int height, int sourceX, int sourceY,
                               const TIndexedBitmap& source) {
   const int rows = Pixels_.CopyIndexed(destX, destY, width, height, sourceX, sourceY, source);
-  if (!Pixels_.LastCopied().isEmpty()) update(Pixels_.LastCopied());
+  if (!Pixels_.LastCopied().isEmpty()) {
+    HasContent_ = true;
+    update(Pixels_.LastCopied());
+  }
   return rows;
 }
 

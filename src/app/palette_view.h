@@ -24,6 +24,8 @@ class TPaletteView : public QWidget, public IPaletteDevice {
                   const TIndexedBitmap& source) override;
 
   const QImage& Image() const { return Pixels_.Image(); }
+  // Whether any copy has reached the widget yet.
+  bool HasContent() const { return HasContent_; }
 
   // Mouse events in view pixels, with the key and button state of the event.
   std::function<void(TMouseButton, std::uint8_t, int, int)> OnMouseDown;
@@ -45,6 +47,7 @@ class TPaletteView : public QWidget, public IPaletteDevice {
  private:
   TIndexedImage Pixels_;
   bool Pressed_ = false;
+  bool HasContent_ = false;
 };
 
 }  // namespace vrell

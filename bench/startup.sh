@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Whole-process start-up of the game against a minimal Qt 6 Widgets program
+# that shows one 512 x 320 palette image in a window of that size, measured
+# the same way in the same run, in one Xvfb server:
+#   first frame: from just before the process starts to its first frame shown
+#                (the title room for the game);
+#   peak RSS:    the process's peak resident memory 5 seconds after its start.
+# Each program runs RUNS times (default 7), alternating, after one warm-up
+# run each; the medians are printed and written to build/bench-startup/.
+# Usage: bench/startup.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs="${RUNS:-7}"
+build=build/bench-startup
+
+scripts/install-deps.sh build
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DVRELL_BUILD_TESTS=OFF -DVRELL_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" --target vrell vrell_data >/dev/null
+cmake -S bench/minimal_qt -B "$build/minimal_qt" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build/minimal_qt" >/dev/null
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/config/vrell" "$work/saves" "$work/runtime"
+chmod 700 "$work/runtime"
+# The About window stays closed at start, so the first frame is the title's.
+printf '[Software\\Zef! Software\\Vrell]\n"Directory"="%s"\n"SplashScreen"=dword:00000000\n' \
+  "$work/saves" >"$work/config/vrell/vrell.conf"
+
+export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+export GAME="$PWD/$build/bin/vrell" MINIMAL="$PWD/$build/minimal_qt/minimal_qt"
+export TIMER="$PWD/$build/minimal_qt/launch_timer" RUNS="$runs" OUT="$work/results"
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  set -euo pipefail
+  for program in "$GAME" "$MINIMAL"; do "$TIMER" 5 "$program" >/dev/null; done
+  for ((i = 0; i < RUNS; i++)); do
+    for name in game minimal; do
+      program=$GAME; [ "$name" = minimal ] && program=$MINIMAL
+      "$TIMER" 5 "$program" | sed "s/^/$name /" >>"$OUT"
+    done
+  done'
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+value() { awk -v n="$1" -v k="$2" '$1 == n { split($2, p, "="); if (p[1] == k) print p[2] }' "$OUT" | median; }
+
+game_frame=$(value game first_frame_ms); minimal_frame=$(value minimal first_frame_ms)
+game_rss=$(value game peak_rss_kb); minimal_rss=$(value minimal peak_rss_kb)
+report="$build/startup-results.txt"
+{
+  echo "Whole-process start-up, median of $runs runs each, Xvfb 1024x768x24, $(date -u +%F)"
+  printf '%-28s %12s %12s %8s\n' "" "game" "minimal Qt" "ratio"
+  awk -v g="$game_frame" -v m="$minimal_frame" \
+    'BEGIN { printf "%-28s %12.1f %12.1f %8.2f\n", "first frame (ms)", g, m, g / m }'
+  awk -v g="$game_rss" -v m="$minimal_rss" \
+    'BEGIN { printf "%-28s %12.1f %12.1f %8.2f\n", "peak RSS after 5 s (MB)", g / 1024, m / 1024, g / m }'
+} | tee "$report"
