@@ -68,6 +68,12 @@ void WriteContactSheets(const std::string& assetsDir, const std::string& pngDir)
     Save(ToSurface(image.Pixels, data.Palette, image.Transparent, scale),
          out / "images" / (image.Name + ".png"));
   }
+  // The palette, 16 entries a row, entry 0 top left.
+  TRaster swatches(16 * 12, 16 * 12);
+  for (int i = 0; i < 256; ++i)
+    FillRect(swatches, (i % 16) * 12, (i / 16) * 12, 12, 12, static_cast<std::uint8_t>(i));
+  Save(ToSurface(swatches, data.Palette, -1, 2), out / "palette.png");
+
   for (const TItemArt& item : data.Items) {
     const TItemMap& map = data.Maps[item.Item];
     const int scale = IsBackground(item.Item) ? 2 : 3;

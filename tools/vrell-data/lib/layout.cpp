@@ -161,7 +161,7 @@ std::vector<TNamedImage> RunLayoutFile(const std::string& fileName, const TPalet
   try {
     return TLayoutRunner(fileName, palette, font).Run();
   } catch (const std::invalid_argument&) {
-    throw TPipelineError(fileName + ": a number is not a number");
+    throw TPipelineError(fileName + ": a colour mapping holds something that is no number");
   }
 }
 
