@@ -1,0 +1,179 @@
+// The coloring toy driven as the headless driver drives the game, on the
+// built data files (vrell.kp8 and dat/ beside this program, or in the folder
+// named by VRELL_DATA_HOME): a fill click with its thumbnail, one drag move
+// of the largest object, placing an object, and entering a picture room that
+// holds 15 objects. Run with --benchmark_repetitions=N to get medians.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "base/random.h"
+#include "coloring/vrell_room.h"
+#include "engine/globals.h"
+#include "engine/main_window_core.h"
+#include "engine/world.h"
+#include "platform/headless_platform.h"
+
+namespace {
+
+using vrell::TPoint;
+using vrell::coloring::TVrellRoom;
+
+std::string DataHome() {
+  if (const char* home = std::getenv("VRELL_DATA_HOME")) return std::string(home) + "/";
+  return std::filesystem::canonical("/proc/self/exe").parent_path().string() + "/";
+}
+
+// The game started on a fresh install folder, in room VRELL1.
+class TGame {
+ public:
+  TGame() {
+    vrell::HomeFolder = DataHome();
+    vrell::DataFolder = vrell::HomeFolder + "dat/";
+    Install_ = std::filesystem::temp_directory_path() /
+               ("vrell-coloring-bench-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(Install_);
+    std::filesystem::create_directories(Install_);
+    vrell::InstallFolder = Install_.string() + "/";
+    vrell::RandSeed(1);
+    Core = std::make_unique<vrell::TMainWindowCore>(UI);
+    if (!Core->FormCreate(vrell::HomeFolder + "vrell.kp8")) {
+      throw std::runtime_error("the game does not start on the data in " + vrell::HomeFolder);
+    }
+    Core->TickTimer(false);
+    Core->PicClick(1);
+    Ticks(2);
+  }
+  ~TGame() {
+    Core.reset();
+    std::filesystem::remove_all(Install_);
+  }
+
+  void Ticks(int n) {
+    for (int i = 0; i < n; ++i) {
+      UI.Milliseconds += vrell::TMainWindowCore::kTickInterval;
+      Core->TickTimer(false);
+      Core->AppIdle();
+    }
+  }
+  void Click(TPoint p) {
+    Core->ViewMouseDown(vrell::TMouseButton::Left, vrell::kShiftStateLeft, p.X, p.Y);
+    Core->ViewMouseUp(vrell::TMouseButton::Left, 0, p.X, p.Y);
+  }
+  vrell::TWorld& World() { return *Core->GetWorld(); }
+  TVrellRoom& Room(int n) {
+    return dynamic_cast<TVrellRoom&>(*World().FindRoom("VRELL" + std::to_string(n)));
+  }
+  // Fills the current picture with 15 objects from the first panel.
+  void FillWithObjects() {
+    for (int i = 0; i < 15; ++i) {
+      RunScript("BTN", std::to_string(5 + i % 8));
+      Ticks(6);
+    }
+  }
+  void RunScript(const std::string& name, const std::string& arg) {
+    World().CurrentRoom->RunScript(name, arg);
+  }
+
+  vrell::headless::THeadlessUserInterface UI;
+  std::unique_ptr<vrell::TMainWindowCore> Core;
+
+ private:
+  std::filesystem::path Install_;
+};
+
+TGame& Game() {
+  static TGame game;
+  return game;
+}
+
+// A click into the sky of the first picture, coloured at random (Shift held)
+// so that every click changes pixels, until the view shows it; the click
+// itself redraws the thumbnail and paints it.
+void BM_FillClick(benchmark::State& state) {
+  TGame& game = Game();
+  game.World().GoRoom("VRELL1");
+  game.UI.ShiftDown = true;
+  game.Ticks(1);
+  const TPoint sky = vrell::PtAdd({20, 10}, TVrellRoom::kPictureAt);
+  for (auto _ : state) {
+    game.Click(sky);
+    game.World().Present();
+  }
+  game.UI.ShiftDown = false;
+  game.Ticks(1);
+}
+
+// One captured move of item 15 (168 x 206, the largest object) by a pixel,
+// redrawn and shown.
+void BM_DragMove(benchmark::State& state) {
+  TGame& game = Game();
+  game.World().GoRoom("VRELL3");
+  TVrellRoom& room = game.Room(3);
+  if (room.ObjectCount == 0) {
+    game.RunScript("BTN", "12");  // item 15
+    game.Ticks(6);
+  }
+  game.Click({110, 255});  // its icon: selected
+  const TPoint grab = vrell::PtAdd(room.Picture().Object(1)->Position(),
+                                   vrell::PtAdd(TVrellRoom::kPictureAt, {80, 100}));
+  game.Core->ViewMouseDown(vrell::TMouseButton::Left, vrell::kShiftStateLeft, grab.X, grab.Y);
+  if (game.World().Captured == nullptr) {
+    state.SkipWithError("the press did not take hold of the object");
+    return;
+  }
+  int step = 0;
+  for (auto _ : state) {
+    step = (step + 1) % 40;
+    const int dx = step < 20 ? step : 40 - step;
+    game.Core->ViewMouseMove(vrell::kShiftStateLeft, grab.X + dx, grab.Y);
+    game.World().Present();
+  }
+  game.Core->ViewMouseUp(vrell::TMouseButton::Left, 0, grab.X, grab.Y);
+}
+
+// An object button placing item 15 with its thumbnail; the object is
+// deleted again outside the timing.
+void BM_AddObject(benchmark::State& state) {
+  TGame& game = Game();
+  game.World().GoRoom("VRELL4");
+  int button = 11;
+  for (auto _ : state) {
+    button = button == 11 ? 12 : 11;
+    game.RunScript("BTN", std::to_string(button));
+    game.World().Present();
+    state.PauseTiming();
+    game.RunScript("ERASER", "ERASER");
+    state.ResumeTiming();
+  }
+}
+
+// Entering a picture room that holds 15 objects, until the view shows it.
+void BM_GoRoomFullPicture(benchmark::State& state) {
+  TGame& game = Game();
+  for (int n : {1, 2}) {
+    game.World().GoRoom("VRELL" + std::to_string(n));
+    if (game.Room(n).ObjectCount == 0) game.FillWithObjects();
+  }
+  int n = 1;
+  for (auto _ : state) {
+    n = 3 - n;
+    game.World().GoRoom("VRELL" + std::to_string(n));
+    game.World().Present();
+  }
+}
+
+BENCHMARK(BM_FillClick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AddObject)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GoRoomFullPicture)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
