@@ -30,9 +30,9 @@ class TXorShift {
 
 // Shrinks Source to fit a Width x Height box (keeping its proportions) and
 // draws it centred on Dest at (X, Y). Each new pixel averages the source
-// pixels it covers, outlines weighing triple so they survive the shrinking,
-// see-through pixels showing Dest; the average becomes the nearest palette
-// colour.
+// pixels it covers, outlines weighing triple so they survive the shrinking;
+// where see-through pixels are the majority Dest shows. A grey average stays
+// grey (the nearest neutral entry), so line art gets no stray tints.
 void DrawShrunk(TRaster& dest, int x, int y, int width, int height, const TRaster& source,
                 int seeThrough, const TPalette& palette) {
   const double scale = std::min(static_cast<double>(width) / source.Width,
@@ -41,7 +41,7 @@ void DrawShrunk(TRaster& dest, int x, int y, int width, int height, const TRaste
   const int h = std::max(1, static_cast<int>(std::lround(source.Height * scale)));
   const int left = x + (width - w) / 2, top = y + (height - h) / 2;
   std::vector<double> sum(static_cast<std::size_t>(w) * h * 3, 0), weight(sum.size() / 3, 0),
-      seen(sum.size() / 3, 0);
+      seen(sum.size() / 3, 0), covered(sum.size() / 3, 0);
   for (int sy = 0; sy < source.Height; ++sy) {
     for (int sx = 0; sx < source.Width; ++sx) {
       const int dx = std::min(w - 1, sx * w / source.Width);
@@ -54,21 +54,24 @@ void DrawShrunk(TRaster& dest, int x, int y, int width, int height, const TRaste
       const TRgb c = palette.Color(value);
       sum[at * 3] += k * c.R, sum[at * 3 + 1] += k * c.G, sum[at * 3 + 2] += k * c.B;
       weight[at] += k;
+      covered[at] += k;
     }
   }
+  auto neutral = [&](int i) {
+    const TRgb c = palette.Color(i);
+    return c.R == c.G && c.G == c.B && i != kSelectionFrame;
+  };
+  auto any = [](int i) { return i != kSelectionFrame; };
   for (int dy = 0; dy < h; ++dy) {
     for (int dx = 0; dx < w; ++dx) {
       const std::size_t at = static_cast<std::size_t>(dy) * w + dx;
       if (!dest.Contains(left + dx, top + dy) || seen[at] == 0) continue;
-      // Opacity: the share of covered pixels, with outlines counted heavier.
-      const double cover = std::min(1.0, weight[at] / seen[at]);
-      if (cover < 0.25) continue;
-      const TRgb under = palette.Color(dest.At(left + dx, top + dy));
-      const double r = cover * sum[at * 3] / weight[at] + (1 - cover) * under.R;
-      const double g = cover * sum[at * 3 + 1] / weight[at] + (1 - cover) * under.G;
-      const double b = cover * sum[at * 3 + 2] / weight[at] + (1 - cover) * under.B;
+      if (covered[at] < seen[at] / 2) continue;
+      const double r = sum[at * 3] / weight[at], g = sum[at * 3 + 1] / weight[at],
+                   b = sum[at * 3 + 2] / weight[at];
+      const bool grey = std::max({r, g, b}) - std::min({r, g, b}) < 8;
       dest.At(left + dx, top + dy) =
-          palette.Nearest(r, g, b, [](int i) { return i != kSelectionFrame; });
+          grey ? palette.Nearest(r, g, b, neutral) : palette.Nearest(r, g, b, any);
     }
   }
 }
