@@ -67,7 +67,10 @@ class TMainWindowFixture : public ::testing::Test {
     QApplication::processEvents();
   }
 
-  void TearDown() override { Form.reset(); }
+  void TearDown() override {
+    Form.reset();
+    ShowSplash = true;
+  }
 
   testing::TTempFolder Saves;
   TQtUserInterface UI;

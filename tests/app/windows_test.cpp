@@ -55,9 +55,13 @@ TEST(FormHelp, LineBreaksOfThePagesShowAsLines) {
   EXPECT_FALSE(help.lblHelp->text().contains('\r'));
 }
 
-struct TAboutFixture : ::testing::Test {
-  TAboutFixture() { ShowSplash = true; }
-  ~TAboutFixture() override { ShowSplash = true; }
+// The option as the program starts with it, set before the window is made.
+struct TSplashOn {
+  TSplashOn() { ShowSplash = true; }
+  ~TSplashOn() { ShowSplash = true; }
+};
+
+struct TAboutFixture : ::testing::Test, TSplashOn {
 
   void MoveOver(QWidget* widget) {
     QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), widget->mapToGlobal(QPointF(3, 3)),
