@@ -230,5 +230,19 @@ TEST_F(ColoringGame, TheIconCellsStayAPermutationThroughRandomWork) {
   }
 }
 
+TEST_F(ColoringGame, ADamagedPictureMapIsReportedByNameAtStartUp) {
+  Core.reset();
+  auto bytes = testing::BuildMapFile(testing::FixtureRegions());
+  bytes.resize(3000);
+  vrell::testing::WriteFileBytes(DataFolder + kMapFileName, bytes);
+  UI.Boxes.clear();
+  Core = std::make_unique<TMainWindowCore>(UI);
+  Core->FormCreate(HomeFolder + "vrell.kp8");
+  ASSERT_FALSE(UI.Boxes.empty());
+  EXPECT_EQ(UI.Boxes.front().Text, "Picture map \"" + DataFolder + kMapFileName +
+                                       "\" is damaged: it holds 3000 bytes, 3390 are needed.");
+  EXPECT_EQ(Game().FindRoom("VRELL1"), nullptr);
+}
+
 }  // namespace
 }  // namespace vrell::coloring
