@@ -44,21 +44,36 @@ void TKP8ImageData::Blit(TPoint destPoint, TKP8ImageData& source, TRect sourceRe
   StartLine(d.Left, d.Bottom - 1);
   source.StartLine(s.Left, s.Top);
   source.StartLine(s.Left, s.Bottom - 1);
-  for (std::int32_t i = 0; i < rows; ++i) {
+  const std::uint8_t clear = static_cast<std::uint8_t>(transparent);
+  // Whole rows that follow one another in memory on both sides are one long
+  // row: a full-width copy then costs a call per band, not per row.
+  const bool joinRows = !source.Mirrored && !source.Flipped && width == Stride &&
+                        source.Stride == Stride && this != &source;
+  for (std::int32_t i = 0; i < rows;) {
     std::uint8_t* to = Row(d.Top + i) + d.Left;
     const std::uint8_t* from = source.Row(source.Flipped ? s.Bottom - 1 - i : s.Top + i) + s.Left;
+    std::int32_t joined = 1;
+    if (joinRows) {
+      while (i + joined < rows && Row(d.Top + i + joined) == to - joined * Stride &&
+             source.Row(s.Top + i + joined) == from - joined * Stride) {
+        ++joined;
+      }
+      to -= (joined - 1) * Stride;
+      from -= (joined - 1) * Stride;
+    }
+    const std::int32_t length = width * joined;
     if (source.Mirrored) {
       if (transparent >= 0) {
-        blit_rows::CopyRowMirroredTransparent(to, from, width,
-                                              static_cast<std::uint8_t>(transparent));
+        blit_rows::CopyRowMirroredTransparent(to, from, length, clear);
       } else {
-        blit_rows::CopyRowMirrored(to, from, width);
+        blit_rows::CopyRowMirrored(to, from, length);
       }
     } else if (transparent >= 0) {
-      blit_rows::CopyRowTransparent(to, from, width, static_cast<std::uint8_t>(transparent));
+      blit_rows::CopyRowTransparent(to, from, length, clear);
     } else {
-      blit_rows::CopyRow(to, from, width);
+      blit_rows::CopyRow(to, from, length);
     }
+    i += joined;
   }
   UnlockSegment(d.Left, d.Bottom - 1);
   source.UnlockSegment(s.Left, source.Flipped ? s.Top : s.Bottom - 1);

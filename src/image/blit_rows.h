@@ -1,20 +1,82 @@
 #pragma once
 // Row copies of the blits: plain, leaving out one transparent value, and
 // left-right mirrored. Mirrored rows are turned round eight bytes at a time
-// by reversing the bytes of a word.
+// by reversing the bytes of a word. Kept inline: a blit calls them once per
+// row, and rows are short.
 
 #include <cstdint>
+#include <cstring>
+
+#include "image/span_scan.h"
 
 namespace vrell::blit_rows {
 
+inline std::uint64_t ByteSwap(std::uint64_t v) {
+#if defined(__GNUC__)
+  return __builtin_bswap64(v);
+#else
+  v = ((v & 0x00FF00FF00FF00FFull) << 8) | ((v >> 8) & 0x00FF00FF00FF00FFull);
+  v = ((v & 0x0000FFFF0000FFFFull) << 16) | ((v >> 16) & 0x0000FFFF0000FFFFull);
+  return (v << 32) | (v >> 32);
+#endif
+}
+
+// 0xFF in every byte where Source differs from Pattern, 0x00 elsewhere.
+inline std::uint64_t OpaqueMask(std::uint64_t source, std::uint64_t pattern) {
+  return (span_scan::NonZeroBytes(source ^ pattern) >> 7) * 0xFF;
+}
+
 // Dest[k] = Source[k] for k < Width; the two may overlap.
-void CopyRow(std::uint8_t* dest, const std::uint8_t* source, std::int32_t width);
+inline void CopyRow(std::uint8_t* dest, const std::uint8_t* source, std::int32_t width) {
+  if (width > 0) std::memmove(dest, source, static_cast<std::size_t>(width));
+}
+
 // As CopyRow, leaving Dest[k] where Source[k] is Transparent.
-void CopyRowTransparent(std::uint8_t* dest, const std::uint8_t* source, std::int32_t width,
-                        std::uint8_t transparent);
+inline void CopyRowTransparent(std::uint8_t* dest, const std::uint8_t* source, std::int32_t width,
+                               std::uint8_t transparent) {
+  // Written as a select so that the compiler turns it into vector code.
+  for (std::int32_t k = 0; k < width; ++k) {
+    const std::uint8_t s = source[k];
+    dest[k] = s == transparent ? dest[k] : s;
+  }
+}
+
 // Dest[Width - 1 - k] = Source[k]; the two must not overlap.
-void CopyRowMirrored(std::uint8_t* dest, const std::uint8_t* source, std::int32_t width);
-void CopyRowMirroredTransparent(std::uint8_t* dest, const std::uint8_t* source, std::int32_t width,
-                                std::uint8_t transparent);
+inline void CopyRowMirrored(std::uint8_t* dest, const std::uint8_t* source, std::int32_t width) {
+  using span_scan::Load;
+  using span_scan::Store;
+  std::int32_t k = 0;
+  if constexpr (span_scan::kWordScan) {
+    for (; k + 16 <= width; k += 16) {
+      const std::uint64_t a = Load(source + k), b = Load(source + k + 8);
+      Store(dest + width - 8 - k, ByteSwap(a));
+      Store(dest + width - 16 - k, ByteSwap(b));
+    }
+    for (; k + 8 <= width; k += 8)
+      Store(dest + width - 8 - k, ByteSwap(Load(source + k)));
+  }
+  for (; k < width; ++k)
+    dest[width - 1 - k] = source[k];
+}
+
+inline void CopyRowMirroredTransparent(std::uint8_t* dest, const std::uint8_t* source,
+                                       std::int32_t width, std::uint8_t transparent) {
+  using span_scan::Load;
+  using span_scan::Store;
+  std::int32_t k = 0;
+  if constexpr (span_scan::kWordScan) {
+    const std::uint64_t pattern = transparent * span_scan::kOnes;
+    for (; k + 8 <= width; k += 8) {
+      const std::uint64_t s = Load(source + k);
+      std::uint8_t* d = dest + width - 8 - k;
+      if (s == pattern) continue;  // wholly transparent: the usual case around an object
+      const std::uint64_t keep = OpaqueMask(s, pattern);
+      Store(d, ByteSwap((s & keep) | (ByteSwap(Load(d)) & ~keep)));
+    }
+  }
+  for (; k < width; ++k) {
+    if (source[k] != transparent) dest[width - 1 - k] = source[k];
+  }
+}
 
 }  // namespace vrell::blit_rows

@@ -1,6 +1,7 @@
 #include "image/flood_fill.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "image/image_data.h"
@@ -33,17 +34,22 @@ class TFiller {
     Push(seed.Y, seed.X, seed.X, 1);
     Push(seed.Y + 1, seed.X, seed.X, -1);
     while (!Work_.empty()) {
-      const TPending p = Work_.back();
+      TPending p = Work_.back();
       Work_.pop_back();
-      Scan(p);
+      // Following a span onwards needs no trip through the work list: along
+      // a corridor that is every row.
+      while (Walk(p) && Scan(p)) {
+      }
     }
     return Bounds_;
   }
 
  private:
+  bool InRange(std::int32_t y) const { return y >= 0 && y < Height_; }
+
   void Push(std::int32_t parentY, std::int32_t left, std::int32_t right, std::int32_t dy) {
     const std::int32_t y = parentY + dy;
-    if (y >= 0 && y < Height_) Work_.push_back({y, left, right, dy});
+    if (InRange(y)) Work_.push_back({y, left, right, dy});
   }
 
   void Grow(std::int32_t y, std::int32_t left, std::int32_t right) {
@@ -53,33 +59,86 @@ class TFiller {
     Bounds_.Bottom = std::max(Bounds_.Bottom, y + 1);
   }
 
+  // Follows a corridor one pixel wide, row by row, while the span is a
+  // single pixel below a single pixel: no leaks are possible there, so
+  // nothing is queued. Returns false when the corridor ends; true with P at
+  // the first row that needs the general scan.
+  bool Walk(TPending& p) {
+    if (p.Left != p.Right) return true;
+    const std::int32_t x = p.Left;
+    const bool hasLeft = x > 0, hasRight = x + 1 < Width_;
+    std::int32_t y = p.Y;
+    const std::int32_t first = y;
+    bool filled = false;
+    bool blocked = false;
+    while (true) {
+      std::uint8_t* row = Rows_[y];
+      if (row[x] != Target_) {
+        blocked = true;
+        break;
+      }
+      if ((hasLeft && row[x - 1] == Target_) || (hasRight && row[x + 1] == Target_)) break;
+      row[x] = Color_;
+      filled = true;
+      if (!InRange(y + p.Dy)) {
+        y += p.Dy;
+        break;
+      }
+      y += p.Dy;
+    }
+    if (filled) {
+      const std::int32_t last = y - p.Dy;  // the last row filled
+      Grow(std::min(first, last), x, x + 1);
+      Grow(std::max(first, last), x, x + 1);
+    }
+    if (blocked || !InRange(y)) return false;
+    p.Y = y;
+    return true;
+  }
+
   // Fills the spans of row p.Y that touch [p.Left, p.Right] and queues their
   // neighbours: onwards in the same direction, and back where a span reaches
-  // past the span it came from.
-  void Scan(const TPending& p) {
+  // past the span it came from. Returns true with P replaced by one onward
+  // neighbour still to be scanned, instead of queueing that one.
+  bool Scan(TPending& p) {
     using namespace span_scan;
     std::uint8_t* row = Rows_[p.Y];
     const std::int32_t y = p.Y, x1 = p.Left, x2 = p.Right, dy = p.Dy;
+    const bool onward = InRange(y + dy);
+    bool handed = false;
+    TPending next{};
+    // The onward neighbour of the span [left, right) on this row.
+    auto follow = [&](std::int32_t left, std::int32_t right) {
+      if (!onward) return;
+      if (handed) {
+        Work_.push_back(next);
+      } else {
+        handed = true;
+      }
+      next = {y + dy, left, right - 1, dy};
+    };
     std::int32_t x = x1;
-    std::int32_t left;
     if (row[x1] == Target_) {
-      left = SkipEqualLeft(row, x1, Target_);
+      const std::int32_t left = SkipEqualLeft(row, x1, Target_);
       if (left < x1) Push(y, left, x1 - 1, -dy);  // leak on the left
-      x = FillEqual(row, left, Width_, Target_, Color_);
+      x = FillEqual(row, x1, Width_, Target_, Color_);
+      if (left < x1) std::memset(row + left, Color_, static_cast<std::size_t>(x1 - left));
       Grow(y, left, x);
-      Push(y, left, x - 1, dy);
       if (x > x2 + 1) Push(y, x2 + 1, x - 1, -dy);  // leak on the right
+      follow(left, x);
     }
     // The rest of [x1, x2]: every further run of the target colour.
     while (true) {
       x = SkipOther(row, x + 1, x2 + 1, Target_);
-      if (x > x2) return;
-      left = x;
+      if (x > x2) break;
+      const std::int32_t left = x;
       x = FillEqual(row, left, Width_, Target_, Color_);
       Grow(y, left, x);
-      Push(y, left, x - 1, dy);
       if (x > x2 + 1) Push(y, x2 + 1, x - 1, -dy);
+      follow(left, x);
     }
+    if (handed) p = next;
+    return handed;
   }
 
   std::uint8_t* const* Rows_;

@@ -93,6 +93,16 @@ inline std::int32_t FillEqual(std::uint8_t* row, std::int32_t from, std::int32_t
   if constexpr (kWordScan) {
     const std::uint64_t pattern = value * kOnes;
     const std::uint64_t paint = color * kOnes;
+    // Long runs (whole rows of a large area) go 32 bytes at a time.
+    for (; x + 32 <= end; x += 32) {
+      const std::uint64_t differ = (Load(row + x) ^ pattern) | (Load(row + x + 8) ^ pattern) |
+                                   (Load(row + x + 16) ^ pattern) | (Load(row + x + 24) ^ pattern);
+      if (differ != 0) break;
+      Store(row + x, paint);
+      Store(row + x + 8, paint);
+      Store(row + x + 16, paint);
+      Store(row + x + 24, paint);
+    }
     for (; x + 8 <= end; x += 8) {
       const std::uint64_t word = Load(row + x);
       if (word != pattern) {
