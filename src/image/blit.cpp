@@ -1,6 +1,7 @@
 // Copies between surfaces: Blit (transparency, mirroring, flipping) and the
 // dotted StippleBlit.
 #include "image/blit_rows.h"
+#include "image/blit_rows_wide.h"
 #include "image/image_data.h"
 
 namespace vrell {
@@ -45,6 +46,7 @@ void TKP8ImageData::Blit(TPoint destPoint, TKP8ImageData& source, TRect sourceRe
   source.StartLine(s.Left, s.Top);
   source.StartLine(s.Left, s.Bottom - 1);
   const std::uint8_t clear = static_cast<std::uint8_t>(transparent);
+  const bool wide = blit_rows::HasWideRows();
   // Whole rows that follow one another in memory on both sides are one long
   // row: a full-width copy then costs a call per band, not per row.
   const bool joinRows = !source.Mirrored && !source.Flipped && width == Stride &&
@@ -64,12 +66,22 @@ void TKP8ImageData::Blit(TPoint destPoint, TKP8ImageData& source, TRect sourceRe
     const std::int32_t length = width * joined;
     if (source.Mirrored) {
       if (transparent >= 0) {
-        blit_rows::CopyRowMirroredTransparent(to, from, length, clear);
+        if (wide) {
+          blit_rows::CopyRowMirroredTransparentWide(to, from, length, clear);
+        } else {
+          blit_rows::CopyRowMirroredTransparent(to, from, length, clear);
+        }
+      } else if (wide) {
+        blit_rows::CopyRowMirroredWide(to, from, length);
       } else {
         blit_rows::CopyRowMirrored(to, from, length);
       }
     } else if (transparent >= 0) {
-      blit_rows::CopyRowTransparent(to, from, length, clear);
+      if (wide) {
+        blit_rows::CopyRowTransparentWide(to, from, length, clear);
+      } else {
+        blit_rows::CopyRowTransparent(to, from, length, clear);
+      }
     } else {
       blit_rows::CopyRow(to, from, length);
     }

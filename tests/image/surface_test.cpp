@@ -172,25 +172,30 @@ TEST(Blit, ClippingMirroringAndFlipping) {
 }
 
 TEST(Blit, TransparentPixelsKeepTheDestination) {
-  // Wide enough for the word-at-a-time paths and their tails, both ways.
-  for (bool mirrored : {false, true}) {
-    TTestSurface src(45, 3), dst(45, 3, 9);
-    TPixelImage pixels = UniformPixels(45, 3, 0);
-    for (std::size_t i = 0; i < pixels.Pixels.size(); ++i) {
-      pixels.Pixels[i] = i % 3 == 0 ? 217 : static_cast<std::uint8_t>(i);
-    }
-    WritePixels(*src, pixels);
-    src->SetTransparency(217, true);
-    src->Mirrored = mirrored;
-    dst->Blit({0, 0}, *src, src->GetBounds());
-    TPixelImage expected = UniformPixels(45, 3, 9);
-    for (int y = 0; y < 3; ++y) {
-      for (int x = 0; x < 45; ++x) {
-        const std::uint8_t v = pixels.Pixels[y * 45 + x];
-        if (v != 217) expected.Pixels[y * 45 + (mirrored ? 44 - x : x)] = v;
+  // Widths for the word and vector paths with their tails, and a width whose
+  // rows join into one run per band; both directions.
+  for (std::uint16_t width : {45, 64, 300}) {
+    for (bool mirrored : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << width << (mirrored ? " mirrored" : " plain"));
+      const std::uint16_t height = 130;  // two bands at width 300
+      TTestSurface src(width, height), dst(width, height, 9);
+      TPixelImage pixels = UniformPixels(width, height, 0);
+      for (std::size_t i = 0; i < pixels.Pixels.size(); ++i) {
+        pixels.Pixels[i] = (i / 5) % 3 == 0 ? 217 : static_cast<std::uint8_t>(i);
       }
+      WritePixels(*src, pixels);
+      src->SetTransparency(217, true);
+      src->Mirrored = mirrored;
+      dst->Blit({0, 0}, *src, src->GetBounds());
+      TPixelImage expected = UniformPixels(width, height, 9);
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+          const std::uint8_t v = pixels.Pixels[y * width + x];
+          if (v != 217) expected.Pixels[y * width + (mirrored ? width - 1 - x : x)] = v;
+        }
+      }
+      EXPECT_TRUE(SameImage(expected, ReadPixels(*dst)));
     }
-    EXPECT_TRUE(SameImage(expected, ReadPixels(*dst))) << (mirrored ? "mirrored" : "plain");
   }
 }
 
