@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -150,6 +151,33 @@ TEST_F(RoomScript, EveryBoxLeadsWhereItShould) {
   EXPECT_EQ(Current(), "TITLE");  // a save passes through the title room
   EXPECT_TRUE(fs::exists(Install / "QVB_sg1.dat"));
   EXPECT_TRUE(Boxes.size() == 1 && Boxes[0] == "Do you really want to quit the game?");
+}
+
+TEST(RoomScriptDriver, TheHeadlessDriverWalksTheRoomsWithoutAnyBox) {
+  // The review scenario of the contact sheets, run by vrell-sim as a
+  // separate program on the built data: any message box would be logged.
+  const char* build = std::getenv("VRELL_BUILD_DIR");
+  ASSERT_NE(build, nullptr) << "VRELL_BUILD_DIR is not set (run through ctest)";
+  const fs::path work = fs::temp_directory_path() / ("vrell-driver-" + std::to_string(::getpid()));
+  fs::remove_all(work);
+  fs::create_directories(work / "saves");
+  const fs::path bin = fs::path(build) / "bin";
+  const std::string command = "cd '" + work.string() + "' && '" + (bin / "vrell-sim").string() +
+                              "' --home '" + bin.string() + "' --install saves '" +
+                              VRELL_TEST_DATA_DIR + "/../../tools/vrell-data/screens.sim'";
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char buffer[512];
+  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    output.append(buffer, got);
+  EXPECT_EQ(::pclose(pipe), 0);
+  EXPECT_EQ(output,
+            "caption Wemp's Glorb Vrell\n"
+            "caption Wemp's Glorb Vrell - Picture 1\n"
+            "caption Wemp's Glorb Vrell - Games\n");
+  EXPECT_TRUE(fs::exists(work / "games.png"));
+  fs::remove_all(work);
 }
 
 }  // namespace
