@@ -1,0 +1,231 @@
+#include <string>
+
+#include "base/exceptions.h"
+#include "base/text.h"
+#include "coloring/catalogue.h"
+#include "coloring/vrell_room.h"
+#include "coloring/vrell_room_layout.h"
+#include "engine/globals.h"
+#include "engine/world.h"
+#include "platform/user_interface.h"
+
+namespace vrell::coloring {
+
+namespace {
+
+int ParseDecimal(const std::string& text) {
+  std::int32_t value = 0;
+  if (ParseInteger(text, value) != 0) {
+    throw StdException("\"" + text + "\" is not a valid integer value");
+  }
+  return value;
+}
+
+// Shows the busy cursor until the work is done, also when it fails.
+class TBusyCursor {
+ public:
+  TBusyCursor() {
+    if (World != nullptr) World->UI().SetScreenCursor(kCursorBusy);
+  }
+  ~TBusyCursor() {
+    if (World != nullptr) World->UI().SetScreenCursor(kCursorDefault);
+  }
+  TBusyCursor(const TBusyCursor&) = delete;
+  TBusyCursor& operator=(const TBusyCursor&) = delete;
+};
+
+}  // namespace
+
+void TVrellRoom::RunScript(const std::string& scriptName, const std::string& arg) {
+  bool thumbnail = false;
+  if (scriptName == "SHIFT") {
+    SelectIcon(SelectedIcon);
+  } else if (arg == "RELEASE") {
+    ReleaseObjectButtons(0);
+  } else if (scriptName == "ERASER") {
+    thumbnail = Erase();
+  } else if (scriptName == "FLOP") {
+    Picture_->ToggleMirror(SelectedPosition());
+    SelectIcon(SelectedIcon);
+    DrawIcons();
+    thumbnail = true;
+  } else if (scriptName == "HALF") {
+    Picture_->SetHalf(SelectedPosition(), false);
+    SelectIcon(SelectedIcon);
+    DrawIcons();
+    thumbnail = true;
+  } else {
+    SelectIcon(0);
+    thumbnail = true;
+    if (scriptName == "BTN") {
+      PlaceObject(ParseDecimal(arg));
+    } else if (scriptName == "BG") {
+      ChooseBackground(ParseDecimal(arg));
+    } else if (scriptName == "XPANEL1") {
+      if (Panel > 1) SetPanel(Panel - 1);
+    } else if (scriptName == "XPANEL2") {
+      if (Panel < 4) SetPanel(Panel + 1);
+    } else if (scriptName == "COLOR") {
+      const int col = arg.empty() ? 0 : arg[0] - '0';
+      if (col >= 1 && col <= 8) {
+        const int old = ColorNo;
+        ColorNo = static_cast<std::uint8_t>(col);
+        DrawColorButton(old);
+        DrawColorButton(ColorNo);
+      }
+    } else if (scriptName == "BRIGHT") {
+      Bank = !Bank;
+      if (TKP8ImageData* view = View()) {
+        FrameSets.Lookup("BRIGHT")->SetFrame(*view, Bank ? 0 : 1);
+      }
+      DrawColorButtons();
+    } else {
+      TRoom::RunScript(scriptName, arg);
+    }
+  }
+  if (thumbnail) RefreshThumbnail();
+}
+
+void TVrellRoom::PlaceObject(int n) {
+  // Only the eight object buttons place objects, and never more than the
+  // chart can tell apart.
+  if (n < 5 || n > 12) return;
+  if (ReleaseObjectButtons(n)) return;
+  if (ObjectCount >= kMaxObjects) return;
+  ButtonDown[n] = true;
+  DrawButton(n);
+  ScheduleScript(tsRelease, kReleaseDelay);
+  Picture_->AddObject(Panel * 8 + n - 5, WorldFlag(wfShift));
+  ++ObjectCount;
+  IconMap[ObjectCount] = ObjectCount;
+  SelectIcon(ObjectCount);
+  if (ObjectCount == kMaxObjects) {
+    UpdateObjectButtons();
+    DrawButtons();
+  }
+}
+
+void TVrellRoom::ChooseBackground(int n) {
+  if (n < 1 || n > 4) return;
+  Picture_->SetBackground((Panel - 1) * 2 + (n + 1) / 2 - 1, n % 2 == 1);
+  const int old = ButtonOnPanel(BgButton);
+  BgButton = static_cast<std::uint8_t>((Panel - 1) * 4 + n);
+  if (old != 0) {
+    ButtonDown[old] = false;
+    DrawButton(old);
+  }
+  ButtonDown[n] = true;
+  DrawButton(n);
+}
+
+bool TVrellRoom::Erase() {
+  const bool shift = WorldFlag(wfShift);
+  const bool ctrl = WorldFlag(wfCtrl);
+  const bool wasFull = ObjectCount == kMaxObjects;
+  if (shift) {
+    const std::string question =
+        ctrl ? "Remove all coloring in scene?" : "Delete all objects in scene?";
+    if (World == nullptr || World->UI().MessageBox(TMessageKind::Confirm, TMessageButtons::YesNo,
+                                                   question) != TAnswer::Yes) {
+      return false;
+    }
+  }
+  if (shift && !ctrl) {
+    SelectIcon(0);
+    for (int k = 1; k <= ObjectCount; ++k)
+      IconMap[k] = kEmptyCell;
+    DrawIcons();
+    Picture_->Clear();
+    Picture_->RedrawAll();
+    ObjectCount = 0;
+  } else if (shift && ctrl) {
+    TBusyCursor busy;
+    for (int k = ObjectCount; k >= 0; --k)
+      Picture_->ResetColors(k);
+  } else if (SelectedIcon == 0) {
+    // Without Shift the eraser works on the selected object only.
+    return false;
+  } else if (ctrl) {
+    Picture_->ResetColors(SelectedPosition());
+  } else {
+    const int cell = SelectedIcon;
+    const int gone = IconMap[cell];
+    SelectIcon(0);
+    for (int k = cell; k < ObjectCount; ++k)
+      IconMap[k] = IconMap[k + 1];
+    IconMap[ObjectCount] = kEmptyCell;
+    --ObjectCount;
+    Picture_->DeleteObject(gone);
+    for (int k = 1; k <= ObjectCount; ++k) {
+      if (IconMap[k] > gone) --IconMap[k];
+    }
+    DrawIcon(ObjectCount + 1);
+  }
+  DrawIcons();
+  if (wasFull) {
+    UpdateObjectButtons();
+    DrawButtons();
+  }
+  return true;
+}
+
+void TVrellRoom::RaiseIcon(int k) {
+  SelectIcon(0);
+  SelectIcon(k);
+  const int pos = IconMap[k];
+  Picture_->BringToFront(pos);
+  for (int cell = 1; cell <= ObjectCount; ++cell) {
+    if (cell != k && IconMap[cell] > pos) --IconMap[cell];
+  }
+  IconMap[k] = ObjectCount;
+}
+
+bool TVrellRoom::ControlEvent(TControlBox& box, int event) {
+  if (event == ceHold) return false;
+  const TPoint local{box.LocalX, box.LocalY};
+  bool thumbnail = false;
+  bool result = false;
+  if (box.ID == "VRELL") {
+    const int pos = SelectedPosition();
+    switch (event) {
+      case ceHoverEnter:
+        if (auto offset = Picture_->PointInObject(local, pos)) {
+          GrabOffset = *offset;
+          box.SetCursorCode(kCursorCodeTake);
+        } else {
+          box.SetCursorCode(kCursorCodeBrush);
+        }
+        break;
+      case ceMouseDown:
+        if (auto offset = Picture_->PointInObject(local, pos); offset && pos != 0) {
+          GrabOffset = *offset;
+          result = true;
+        } else {
+          SelectIcon(0);
+          Picture_->FillAt(local, WorldFlag(wfShift) ? RandomColor() : PaintColor());
+          thumbnail = true;
+        }
+        break;
+      case ceMouseMove:
+        Picture_->MoveObject(PtSub(local, GrabOffset), pos, false);
+        result = pos != 0;
+        break;
+      case ceMouseUp:
+        Picture_->MoveObject(PtSub(local, GrabOffset), pos, true);
+        thumbnail = true;
+        break;
+      default:
+        break;
+    }
+  } else if (box.ID == "ICONS") {
+    const int k = local.X >= 0 ? local.X / kIconSize + 1 : 0;
+    if (k >= 1 && k <= ObjectCount && k != SelectedIcon) {
+      RaiseIcon(k);
+      thumbnail = true;
+    }
+  }
+  if (thumbnail) RefreshThumbnail();
+  return result;
+}
+
+}  // namespace vrell::coloring
