@@ -9,6 +9,7 @@
 // seeds lie in one area. Everything else on a sheet is see-through.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <memory>
@@ -138,7 +139,9 @@ inline const std::vector<std::uint8_t>& PictureLibraryBytes() {
 // Writes the fixture map into the test's temporary folder once; its name.
 inline const std::string& FixtureMapFile() {
   static const std::string name = [] {
-    std::string file = ::testing::TempDir() + "coloring_fixture_vrellmap.dat";
+    // One file per process: ctest runs test processes side by side.
+    std::string file =
+        ::testing::TempDir() + "coloring_fixture_vrellmap_" + std::to_string(::getpid()) + ".dat";
     const auto bytes = BuildMapFile(FixtureRegions());
     TFileStream out(file, TFileStream::TMode::Create);
     out.Write(bytes.data(), bytes.size());

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -52,7 +53,8 @@ TEST(PictureMap, CopiesFollowTheOffsetTableAndCarryTheirItemNumber) {
 }
 
 TEST(PictureMap, ReadsTheFileFromDisk) {
-  const std::string name = ::testing::TempDir() + "vrellmap_ok.dat";
+  const std::string name =
+      ::testing::TempDir() + "vrellmap_ok_" + std::to_string(::getpid()) + ".dat";
   const auto bytes = BuildMapFile({{5, {{1, 2, 3}}}});
   {
     TFileStream out(name, TFileStream::TMode::Create);
