@@ -2,12 +2,15 @@
 
 #include <filesystem>
 #include <map>
+#include <random>
 #include <string>
 
 #include "base/exceptions.h"
 #include "image/kp8_library.h"
+#include "image/kp8_writer.h"
 #include "support/fake_platform.h"
 #include "support/image_compare.h"
+#include "support/pictures.h"
 
 namespace vrell {
 namespace {
@@ -74,6 +77,52 @@ TEST(DamagedLibraries, EveryFileGivesItsError) {
     EXPECT_EQ(UseLibrary(entry.path().string()), expected->second);
   }
   EXPECT_EQ(seen, static_cast<int>(kExpected.size()));
+}
+
+TEST(DamagedLibraries, RandomDamageGivesAnErrorOrAPicture) {
+  // A small library with every band coding, then bytes changed, added and
+  // cut at random: each result opens and decodes or says what is wrong.
+  TKP8LibraryWriter writer(TPaletteEntries{});
+  writer.AddImage("lines", testing::ColoredLineArt(60, 40, 1), {TBandCoding::Lines, -1});
+  writer.AddImage("runs", testing::Noise(20, 30, 2, 3), {TBandCoding::SimpleRuns, 1});
+  writer.AddImage("raw", testing::Noise(9, 5, 3), {TBandCoding::RawRows, -1});
+  writer.AddImage("stored", testing::Noise(7, 6, 4), {TBandCoding::Stored, -1});
+  const std::vector<std::uint8_t> good = writer.Bytes();
+  std::mt19937 random(2024);
+  for (int round = 0; round < 400; ++round) {
+    std::vector<std::uint8_t> bytes = good;
+    const int changes = 1 + static_cast<int>(random() % 4);
+    for (int c = 0; c < changes; ++c) {
+      // Damage lands after the palette, where the records are.
+      const std::size_t at = 1030 + random() % (bytes.size() - 1030);
+      switch (random() % 3) {
+        case 0:
+          bytes[at] = static_cast<std::uint8_t>(random());
+          break;
+        case 1:
+          bytes.resize(at);
+          break;
+        default:
+          bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                       static_cast<std::uint8_t>(random()));
+      }
+      if (bytes.size() <= 1030) break;
+    }
+    testing::TFakeDisplay display;
+    TKP8Library library(display);
+    try {
+      library.Open(std::make_unique<TMemoryStream>(bytes), "damaged.kp8");
+    } catch (const KP8Exception&) {
+      continue;
+    }
+    for (const auto& [name, position] : library.NameIndex) {
+      try {
+        TImageNode* node = library.LoadImage(name);
+        testing::ReadPixels(*library.GetImageData(node));
+      } catch (const KP8Exception&) {
+      }
+    }
+  }
 }
 
 }  // namespace
