@@ -124,6 +124,7 @@ TEST(RealWindow, InstalledProgramShowsTitleRefusesSecondCopyAndSavesOnEnd) {
   game.terminate();
   ASSERT_TRUE(game.waitForFinished(10000));
   EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(game.exitCode(), 0);
   std::ifstream slot(saves / "QVB_sg1.dat", std::ios::binary);
   ASSERT_TRUE(slot) << "slot 1 was not saved";
   char header[3] = {};
@@ -140,6 +141,7 @@ TEST(RealWindow, InstalledProgramShowsTitleRefusesSecondCopyAndSavesOnEnd) {
       << "the thumbnails differ after a restart";
   again.terminate();
   EXPECT_TRUE(again.waitForFinished(10000));
+  EXPECT_EQ(again.exitCode(), 0);
 }
 
 }  // namespace
