@@ -58,16 +58,18 @@ class TItemPlan {
       const std::uint32_t rest = width - b;
       auto offer = [&](std::uint32_t bytes, TItem kind, std::uint32_t length) {
         const std::uint32_t total = bytes + Cost[b + length];
-        if (total < Cost[b] || Steps_[b].Length == 0) {
+        if (total < Cost[b]) {
           Cost[b] = total;
           Steps_[b] = {kind, static_cast<std::uint16_t>(length)};
         }
       };
       Cost[b] = kNever;
-      Steps_[b].Length = 0;
       offer(v == x || v == y ? 2 : 1, TItem::Literal, 1);
       if ((v == x || v == y) && Run_[b] >= 2) offer(2, TItem::Pair, 2);
       if (v != x && v != y && Run_[b] >= 3) offer(2, TItem::Triple, 3);
+      // Only the longest run or copy is offered: an item costs the same
+      // whatever its length, and offering every length made no test picture
+      // smaller while making the search many times slower.
       if (Run_[b] >= 3) offer(3, TItem::Run, std::min<std::uint32_t>(Run_[b], 255));
       if (Match_[b] >= rest) {
         offer(3, TItem::CopyRest, rest);
