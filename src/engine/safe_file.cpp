@@ -4,24 +4,68 @@
 #include <system_error>
 
 #include "base/exceptions.h"
-#include "base/stream.h"
 
 namespace vrell {
 
+namespace {
+
+TFileLayer* CurrentLayer = nullptr;
+
+}  // namespace
+
+std::unique_ptr<TStream> TFileLayer::Create(const std::string& fileName) {
+  return std::make_unique<TFileStream>(fileName, TFileStream::TMode::Create);
+}
+
+void TFileLayer::Commit(std::unique_ptr<TStream> file) {
+  if (auto* disk = dynamic_cast<TFileStream*>(file.get())) disk->Close();
+}
+
+void TFileLayer::Rename(const std::string& from, const std::string& to) {
+  std::error_code error;
+  std::filesystem::rename(from, to, error);
+  if (error) throw StreamError(error.message());
+}
+
+void TFileLayer::Remove(const std::string& fileName) noexcept {
+  std::error_code ignored;
+  std::filesystem::remove(fileName, ignored);
+}
+
+TFileLayer& FileLayer() {
+  static TFileLayer disk;
+  return CurrentLayer != nullptr ? *CurrentLayer : disk;
+}
+
+void SetFileLayer(TFileLayer* layer) {
+  CurrentLayer = layer;
+}
+
 void WriteFileSafely(const std::string& fileName, const std::vector<std::uint8_t>& bytes) {
+  TFileLayer& layer = FileLayer();
   const std::string temporary = fileName + ".tmp";
   try {
-    TFileStream file(temporary, TFileStream::TMode::Create);
-    file.Write(bytes.data(), bytes.size());
-    file.Close();
-    std::error_code error;
-    std::filesystem::rename(temporary, fileName, error);
-    if (error) throw StreamError(error.message());
+    std::unique_ptr<TStream> file = layer.Create(temporary);
+    file->Write(bytes.data(), bytes.size());
+    layer.Commit(std::move(file));
+    layer.Rename(temporary, fileName);
   } catch (const StreamError& e) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
+    layer.Remove(temporary);
     throw StreamError("Cannot write file \"" + fileName + "\": " + e.what());
   }
+}
+
+std::string KeepDamagedFile(const std::string& fileName) {
+  // Enough names for every damaged file a child's computer will ever see.
+  constexpr int kMaxNames = 1000;
+  for (int n = 1; n <= kMaxNames; ++n) {
+    const std::string aside = fileName + ".damaged" + (n == 1 ? "" : std::to_string(n));
+    std::error_code error;
+    if (std::filesystem::exists(aside, error) || error) continue;
+    std::filesystem::rename(fileName, aside, error);
+    return error ? std::string() : aside;
+  }
+  return {};
 }
 
 }  // namespace vrell
