@@ -122,12 +122,19 @@ void TWorld::Start() {
   if (WorkSurface == nullptr) throw StdException(LoadResString(1345));
   LoadScript(*this);
   if (FileExists(SlotFileName("1"))) {
-    // A damaged automatic save must not keep the game from ever starting
-    // again: say so and go on with the fresh game.
+    // The automatic save is read at every start, so a damaged one would
+    // stop the game for good if it stayed, and would be overwritten at the
+    // next close if it were merely skipped: move it aside, keep it, say so
+    // and go on with fresh pictures (Load has put the game back as it was).
     try {
       Load("1");
-    } catch (const ZefException& e) {
-      UI_.MessageBox(TMessageKind::Error, TMessageButtons::Ok, e.what());
+    } catch (const std::exception& e) {
+      const std::string kept = KeepDamagedFile(SlotFileName("1"));
+      std::string text = e.what();
+      if (!kept.empty()) {
+        text += "\r\n\r\nIt has been kept as \"" + kept + "\". The pictures start afresh.";
+      }
+      UI_.MessageBox(TMessageKind::Error, TMessageButtons::Ok, text);
     }
   }
   for (int n = 1; n <= 4; ++n) {
