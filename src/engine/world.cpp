@@ -539,6 +539,12 @@ bool TWorld::Load(const std::string& slot) {
   TShortReadWatch watch(*file);
   try {
     ReadGame(watch);
+  } catch (const ZefException&) {
+    // Damage shows wherever reading first trips over it (a box list cut
+    // short leaves a room without its boxes, say); the child is told the
+    // one thing that matters.
+    restore();
+    throw StdException(LoadResString(1351));
   } catch (...) {
     restore();
     throw;
