@@ -93,6 +93,8 @@ TDlgAbout::TDlgAbout(const QUrl& manual, const TCursorTable& cursors, QWidget* p
 
   Title = MakeLabel(this, "Wemp's Glorb Vrell", {116, 27, 283, 40},
                     DesignFont("Times New Roman", 35, true));
+  // The title sizes itself to its text, so the name is never cut off.
+  Title->adjustSize();
   Label2 = MakeLabel(this, "Ideas for the whole family, one click away:", {42, 91, 342, 19},
                      DesignFont("Arial", 16, true), Qt::AlignHCenter | Qt::AlignTop);
   Label5 = MakeLabel(this, "Wemp's Glorb Vrell is free to share with every child you know.",
