@@ -1,6 +1,7 @@
 // Copies between surfaces: Blit (transparency, mirroring, flipping) and the
 // dotted StippleBlit.
-#include "image/blit_rows.h"
+#include <algorithm>
+
 #include "image/blit_rows_wide.h"
 #include "image/image_data.h"
 
@@ -45,47 +46,42 @@ void TKP8ImageData::Blit(TPoint destPoint, TKP8ImageData& source, TRect sourceRe
   StartLine(d.Left, d.Bottom - 1);
   source.StartLine(s.Left, s.Top);
   source.StartLine(s.Left, s.Bottom - 1);
-  const std::uint8_t clear = static_cast<std::uint8_t>(transparent);
+  using blit_rows::TRowCopy;
+  const TRowCopy kind =
+      source.Mirrored ? (transparent >= 0 ? TRowCopy::MirroredTransparent : TRowCopy::Mirrored)
+                      : (transparent >= 0 ? TRowCopy::Transparent : TRowCopy::Plain);
   const bool wide = blit_rows::HasWideRows();
   // Whole rows that follow one another in memory on both sides are one long
-  // row: a full-width copy then costs a call per band, not per row.
+  // row: a full-width copy then costs one call per band.
   const bool joinRows = !source.Mirrored && !source.Flipped && width == Stride &&
                         source.Stride == Stride && this != &source;
+  // Rows are copied in runs that stay inside one band on both sides, where
+  // every row lies a fixed step from the one before.
   for (std::int32_t i = 0; i < rows;) {
-    std::uint8_t* to = Row(d.Top + i) + d.Left;
-    const std::uint8_t* from = source.Row(source.Flipped ? s.Bottom - 1 - i : s.Top + i) + s.Left;
-    std::int32_t joined = 1;
+    const std::int32_t dy = d.Top + i;
+    const std::int32_t sy = source.Flipped ? s.Bottom - 1 - i : s.Top + i;
+    const std::int32_t run =
+        std::min({rows - i, RowsDownInBand(dy),
+                  source.Flipped ? source.RowsUpInBand(sy) : source.RowsDownInBand(sy)});
+    blit_rows::TRowBlock block{
+        Row(dy) + d.Left,
+        -std::ptrdiff_t{Stride},
+        source.Row(sy) + s.Left,
+        source.Flipped ? std::ptrdiff_t{source.Stride} : -std::ptrdiff_t{source.Stride},
+        width,
+        run};
     if (joinRows) {
-      while (i + joined < rows && Row(d.Top + i + joined) == to - joined * Stride &&
-             source.Row(s.Top + i + joined) == from - joined * Stride) {
-        ++joined;
-      }
-      to -= (joined - 1) * Stride;
-      from -= (joined - 1) * Stride;
+      block.Dest += (run - 1) * block.DestStep;
+      block.Source += (run - 1) * block.SourceStep;
+      block.Width = width * run;
+      block.Rows = 1;
     }
-    const std::int32_t length = width * joined;
-    if (source.Mirrored) {
-      if (transparent >= 0) {
-        if (wide) {
-          blit_rows::CopyRowMirroredTransparentWide(to, from, length, clear);
-        } else {
-          blit_rows::CopyRowMirroredTransparent(to, from, length, clear);
-        }
-      } else if (wide) {
-        blit_rows::CopyRowMirroredWide(to, from, length);
-      } else {
-        blit_rows::CopyRowMirrored(to, from, length);
-      }
-    } else if (transparent >= 0) {
-      if (wide) {
-        blit_rows::CopyRowTransparentWide(to, from, length, clear);
-      } else {
-        blit_rows::CopyRowTransparent(to, from, length, clear);
-      }
+    if (wide) {
+      blit_rows::CopyRowsWide(block, kind, static_cast<std::uint8_t>(transparent));
     } else {
-      blit_rows::CopyRow(to, from, length);
+      blit_rows::CopyRows(block, kind, static_cast<std::uint8_t>(transparent));
     }
-    i += joined;
+    i += run;
   }
   UnlockSegment(d.Left, d.Bottom - 1);
   source.UnlockSegment(s.Left, source.Flipped ? s.Top : s.Bottom - 1);

@@ -4,6 +4,7 @@
 // by reversing the bytes of a word. Kept inline: a blit calls them once per
 // row, and rows are short.
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -76,6 +77,41 @@ inline void CopyRowMirroredTransparent(std::uint8_t* dest, const std::uint8_t* s
   }
   for (; k < width; ++k) {
     if (source[k] != transparent) dest[width - 1 - k] = source[k];
+  }
+}
+
+// Rows of the blits: Rows rows of Width pixels, row k of the destination at
+// Dest + k * DestStep and of the source at Source + k * SourceStep (steps may
+// be negative: bands hold their rows bottom-up).
+enum class TRowCopy { Plain, Transparent, Mirrored, MirroredTransparent };
+
+struct TRowBlock {
+  std::uint8_t* Dest;
+  std::ptrdiff_t DestStep;
+  const std::uint8_t* Source;
+  std::ptrdiff_t SourceStep;
+  std::int32_t Width;
+  std::int32_t Rows;
+};
+
+inline void CopyRows(const TRowBlock& b, TRowCopy kind, std::uint8_t transparent) {
+  for (std::int32_t k = 0; k < b.Rows; ++k) {
+    std::uint8_t* d = b.Dest + k * b.DestStep;
+    const std::uint8_t* s = b.Source + k * b.SourceStep;
+    switch (kind) {
+      case TRowCopy::Plain:
+        CopyRow(d, s, b.Width);
+        break;
+      case TRowCopy::Transparent:
+        CopyRowTransparent(d, s, b.Width, transparent);
+        break;
+      case TRowCopy::Mirrored:
+        CopyRowMirrored(d, s, b.Width);
+        break;
+      case TRowCopy::MirroredTransparent:
+        CopyRowMirroredTransparent(d, s, b.Width, transparent);
+        break;
+    }
   }
 }
 

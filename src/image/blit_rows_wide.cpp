@@ -1,7 +1,5 @@
 #include "image/blit_rows_wide.h"
 
-#include "image/blit_rows.h"
-
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
 #define VRELL_WIDE_ROWS 1
@@ -34,10 +32,8 @@ VRELL_WIDE inline void StoreWide(std::uint8_t* p, __m256i v) {
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
 }
 
-}  // namespace
-
-VRELL_WIDE void CopyRowTransparentWide(std::uint8_t* dest, const std::uint8_t* source,
-                                       std::int32_t width, std::uint8_t transparent) {
+VRELL_WIDE inline void TransparentRow(std::uint8_t* dest, const std::uint8_t* source,
+                                      std::int32_t width, std::uint8_t transparent) {
   const __m256i clear = _mm256_set1_epi8(static_cast<char>(transparent));
   std::int32_t k = 0;
   for (; k + 32 <= width; k += 32) {
@@ -48,16 +44,16 @@ VRELL_WIDE void CopyRowTransparentWide(std::uint8_t* dest, const std::uint8_t* s
   CopyRowTransparent(dest + k, source + k, width - k, transparent);
 }
 
-VRELL_WIDE void CopyRowMirroredWide(std::uint8_t* dest, const std::uint8_t* source,
-                                    std::int32_t width) {
+VRELL_WIDE inline void MirroredRow(std::uint8_t* dest, const std::uint8_t* source,
+                                   std::int32_t width) {
   std::int32_t k = 0;
   for (; k + 32 <= width; k += 32)
     StoreWide(dest + width - 32 - k, Reverse(LoadWide(source + k)));
   CopyRowMirrored(dest, source + k, width - k);
 }
 
-VRELL_WIDE void CopyRowMirroredTransparentWide(std::uint8_t* dest, const std::uint8_t* source,
-                                               std::int32_t width, std::uint8_t transparent) {
+VRELL_WIDE inline void MirroredTransparentRow(std::uint8_t* dest, const std::uint8_t* source,
+                                              std::int32_t width, std::uint8_t transparent) {
   const __m256i clear = _mm256_set1_epi8(static_cast<char>(transparent));
   std::int32_t k = 0;
   for (; k + 32 <= width; k += 32) {
@@ -68,22 +64,37 @@ VRELL_WIDE void CopyRowMirroredTransparentWide(std::uint8_t* dest, const std::ui
   CopyRowMirroredTransparent(dest, source + k, width - k, transparent);
 }
 
+}  // namespace
+
+VRELL_WIDE void CopyRowsWide(const TRowBlock& b, TRowCopy kind, std::uint8_t transparent) {
+  for (std::int32_t k = 0; k < b.Rows; ++k) {
+    std::uint8_t* d = b.Dest + k * b.DestStep;
+    const std::uint8_t* s = b.Source + k * b.SourceStep;
+    switch (kind) {
+      case TRowCopy::Plain:
+        CopyRow(d, s, b.Width);
+        break;
+      case TRowCopy::Transparent:
+        TransparentRow(d, s, b.Width, transparent);
+        break;
+      case TRowCopy::Mirrored:
+        MirroredRow(d, s, b.Width);
+        break;
+      case TRowCopy::MirroredTransparent:
+        MirroredTransparentRow(d, s, b.Width, transparent);
+        break;
+    }
+  }
+}
+
 #else
 
 bool HasWideRows() {
   return false;
 }
 
-void CopyRowTransparentWide(std::uint8_t* dest, const std::uint8_t* source, std::int32_t width,
-                            std::uint8_t transparent) {
-  CopyRowTransparent(dest, source, width, transparent);
-}
-void CopyRowMirroredWide(std::uint8_t* dest, const std::uint8_t* source, std::int32_t width) {
-  CopyRowMirrored(dest, source, width);
-}
-void CopyRowMirroredTransparentWide(std::uint8_t* dest, const std::uint8_t* source,
-                                    std::int32_t width, std::uint8_t transparent) {
-  CopyRowMirroredTransparent(dest, source, width, transparent);
+void CopyRowsWide(const TRowBlock& block, TRowCopy kind, std::uint8_t transparent) {
+  CopyRows(block, kind, transparent);
 }
 
 #endif

@@ -5,15 +5,14 @@
 
 #include <cstdint>
 
+#include "image/blit_rows.h"
+
 namespace vrell::blit_rows {
 
 // True when the wide copies below can run on this processor.
 bool HasWideRows();
 
-void CopyRowTransparentWide(std::uint8_t* dest, const std::uint8_t* source, std::int32_t width,
-                            std::uint8_t transparent);
-void CopyRowMirroredWide(std::uint8_t* dest, const std::uint8_t* source, std::int32_t width);
-void CopyRowMirroredTransparentWide(std::uint8_t* dest, const std::uint8_t* source,
-                                    std::int32_t width, std::uint8_t transparent);
+// CopyRows of blit_rows.h, the same bytes.
+void CopyRowsWide(const TRowBlock& block, TRowCopy kind, std::uint8_t transparent);
 
 }  // namespace vrell::blit_rows

@@ -96,6 +96,17 @@ class TKP8ImageData {
     std::uint8_t* row = RowCache_[static_cast<std::size_t>(y)];
     return row != nullptr ? row : LoadRow(y);
   }
+  // How many rows from Y downwards (Y included) lie in Y's band.
+  std::int32_t RowsDownInBand(std::int32_t y) const {
+    return (Height - 1 - y) % RowsPerSegment + 1;
+  }
+  // How many rows from Y upwards (Y included) lie in Y's band.
+  std::int32_t RowsUpInBand(std::int32_t y) const {
+    const std::int32_t b = Height - 1 - y;
+    const std::int32_t band = b / RowsPerSegment;
+    return TKP8ImageSegment::RowsInSegment(Width, Height, static_cast<std::uint32_t>(band)) -
+           b % RowsPerSegment;
+  }
   // Every row address, bringing in every band.
   std::uint8_t* const* AllRows();
 

@@ -56,14 +56,25 @@ struct TRowWriter {
   }
   void Fill(std::uint8_t value, std::uint32_t count) {
     Reserve(count);
-    std::memset(Row + B, value, count);
+    if (count <= 16) {
+      // Short runs are the usual ones; a library call costs more than them.
+      for (std::uint32_t i = 0; i < count; ++i)
+        Row[B + i] = value;
+    } else {
+      std::memset(Row + B, value, count);
+    }
     B += count;
   }
   void CopyPrev(std::uint32_t count) {
     Reserve(count);
     // The first row of a band has nothing above it to copy.
     if (Prev == nullptr) InvalidCode();
-    std::memcpy(Row + B, Prev + B, count);
+    if (count <= 16) {
+      for (std::uint32_t i = 0; i < count; ++i)
+        Row[B + i] = Prev[B + i];
+    } else {
+      std::memcpy(Row + B, Prev + B, count);
+    }
     B += count;
   }
 };

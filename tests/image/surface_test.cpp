@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include "base/exceptions.h"
 #include "image/image_data.h"
+
 #include "support/image_compare.h"
+#include "support/pictures.h"
 
 namespace vrell {
 namespace {
@@ -196,6 +199,52 @@ TEST(Blit, TransparentPixelsKeepTheDestination) {
       }
       EXPECT_TRUE(SameImage(expected, ReadPixels(*dst)));
     }
+  }
+}
+
+// The copy worked out pixel by pixel from the rule: destination rectangle
+// clipped, source cut to match from the far side when mirrored or flipped.
+void ReferenceBlit(TPixelImage& dest, const TRect& clip, TPoint at, const TPixelImage& source,
+                   TRect rect, bool mirrored, bool flipped, int transparent) {
+  if (rect.Left < 0) at.X -= rect.Left, rect.Left = 0;
+  if (rect.Top < 0) at.Y -= rect.Top, rect.Top = 0;
+  if (rect.Right < rect.Left) std::swap(rect.Left, rect.Right);
+  if (rect.Bottom < rect.Top) std::swap(rect.Top, rect.Bottom);
+  rect = IntersectRect(rect, {0, 0, source.Width, source.Height});
+  for (int sy = rect.Top; sy < rect.Bottom; ++sy) {
+    for (int sx = rect.Left; sx < rect.Right; ++sx) {
+      const int dx = at.X + (mirrored ? rect.Right - 1 - sx : sx - rect.Left);
+      const int dy = at.Y + (flipped ? rect.Bottom - 1 - sy : sy - rect.Top);
+      const std::uint8_t v = source.Pixels[sy * source.Width + sx];
+      if (!PtInRect(clip, {dx, dy}) || v == transparent) continue;
+      dest.Pixels[dy * dest.Width + dx] = v;
+    }
+  }
+}
+
+TEST(Blit, AgreesWithThePixelRuleAcrossBands) {
+  // Surfaces of several bands each, with band edges at different rows.
+  std::mt19937 random(5);
+  TTestSurface src(300, 250), dst(260, 400);
+  const TPixelImage pixels = testing::Noise(300, 250, 8, 12);
+  WritePixels(*src, pixels);
+  for (int round = 0; round < 60; ++round) {
+    TPixelImage before = testing::Noise(260, 400, round, 12);
+    WritePixels(*dst, before);
+    const TRect rect{static_cast<int>(random() % 320) - 20, static_cast<int>(random() % 270) - 20,
+                     static_cast<int>(random() % 320), static_cast<int>(random() % 270)};
+    const TPoint at{static_cast<int>(random() % 300) - 40, static_cast<int>(random() % 440) - 40};
+    const TRect clip{static_cast<int>(random() % 40), static_cast<int>(random() % 40),
+                     220 + static_cast<int>(random() % 40), 360 + static_cast<int>(random() % 40)};
+    src->Mirrored = random() % 2 == 0;
+    src->Flipped = random() % 2 == 0;
+    src->SetTransparency(3, random() % 2 == 0);
+    SCOPED_TRACE(::testing::Message() << "round " << round);
+    dst->SetClip(clip);
+    dst->Blit(at, *src, rect);
+    ReferenceBlit(before, clip, at, pixels, rect, src->Mirrored, src->Flipped,
+                  src->GetTransparentIndex());
+    ASSERT_TRUE(SameImage(before, ReadPixels(*dst)));
   }
 }
 

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "image/blit_rows_wide.h"
+
+namespace vrell {
+namespace {
+
+using blit_rows::TRowBlock;
+using blit_rows::TRowCopy;
+
+// The wide copies and the portable ones must give the same bytes, and both
+// the bytes of the plain rule, for every width around the word and vector
+// sizes.
+TEST(BlitRows, WideAndPortableCopiesAgreeWithTheRule) {
+  std::mt19937 random(3);
+  for (TRowCopy kind : {TRowCopy::Plain, TRowCopy::Transparent, TRowCopy::Mirrored,
+                        TRowCopy::MirroredTransparent}) {
+    for (std::int32_t width = 0; width <= 80; ++width) {
+      SCOPED_TRACE(::testing::Message() << "kind " << int(kind) << " width " << width);
+      std::vector<std::uint8_t> source(3 * 80), start(3 * 80);
+      for (auto& v : source)
+        v = static_cast<std::uint8_t>(random() % 4);
+      for (auto& v : start)
+        v = static_cast<std::uint8_t>(10 + random() % 4);
+      std::vector<std::uint8_t> expected = start, portable = start, wide = start;
+      const bool mirrored = kind == TRowCopy::Mirrored || kind == TRowCopy::MirroredTransparent;
+      const bool transparent =
+          kind == TRowCopy::Transparent || kind == TRowCopy::MirroredTransparent;
+      for (int r = 0; r < 3; ++r) {
+        for (int k = 0; k < width; ++k) {
+          const std::uint8_t v = source[r * 80 + k];
+          if (transparent && v == 2) continue;
+          expected[r * 80 + (mirrored ? width - 1 - k : k)] = v;
+        }
+      }
+      blit_rows::CopyRows({portable.data(), 80, source.data(), 80, width, 3}, kind, 2);
+      blit_rows::CopyRowsWide({wide.data(), 80, source.data(), 80, width, 3}, kind, 2);
+      EXPECT_EQ(portable, expected);
+      EXPECT_EQ(wide, expected);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vrell
