@@ -6,6 +6,11 @@ function(vrell_warnings target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wshadow=local)
   endif()
+  # GCC 12 reports string concatenation inside libstdc++ as overlapping
+  # copies in optimised builds (GCC bug 105329): a false alarm, not ours.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(VRELL_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -10,13 +10,24 @@
 namespace vrell::pipeline {
 namespace {
 
+// Built by appending: GCC 12 warns falsely (-Wrestrict) about a chain of
+// operator+ that starts from a literal in optimised builds.
 std::string At(int x, int y) {
-  return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+  std::string text = "(";
+  text += std::to_string(x);
+  text += ", ";
+  text += std::to_string(y);
+  text += ")";
+  return text;
 }
 
 std::string RegionName(const TRegionMap& map, int region) {
   const TRegion& r = map.Regions[region];
-  return "region " + std::to_string(region + 1) + " at " + At(r.FirstX, r.FirstY);
+  std::string text = "region ";
+  text += std::to_string(region + 1);
+  text += " at ";
+  text += At(r.FirstX, r.FirstY);
+  return text;
 }
 
 // An object's regions must be closed by outline on every side: a region that
