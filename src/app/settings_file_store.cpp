@@ -177,13 +177,18 @@ bool TSettingsFileStore::OpenKey(const std::string& key, bool canCreate) {
   CloseKey();
   if (key.empty()) return false;
   if (!FindKey(key)) {
-    if (!KeyExists(key) && !canCreate) return false;
+    const bool implied = KeyExists(key);
+    if (!implied && !canCreate) return false;
     Keys_.push_back({key, {}});
-    try {
-      Save();
-    } catch (const SettingsError&) {
-      Keys_.pop_back();
-      return false;
+    // A key that exists only through the keys below it needs no writing yet;
+    // a new one is written at once, as the registry makes it at once.
+    if (!implied) {
+      try {
+        Save();
+      } catch (const SettingsError&) {
+        Keys_.pop_back();
+        return false;
+      }
     }
   }
   Open_ = static_cast<int>(FindKey(key) - Keys_.data());

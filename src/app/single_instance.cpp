@@ -1,9 +1,14 @@
 #include "app/single_instance.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace vrell {
 
@@ -16,8 +21,16 @@ TSingleInstance::~TSingleInstance() {
 }
 
 QString TSingleInstance::DefaultFolder() {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (folder.isEmpty()) folder = QDir::tempPath();
+  if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // A folder of this user's own, as the runtime folder would be.
+#ifdef _WIN32
+  const QString folder = QDir::temp().filePath("vrell");
+#else
+  const QString folder = QDir::temp().filePath(QString("vrell-%1").arg(::getuid()));
+#endif
+  QDir().mkpath(folder);
+  QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   return folder;
 }
 
