@@ -71,6 +71,17 @@ bool IsSavedRoom(const TRoom* room) {
   return dynamic_cast<const TDiskOpsRoom*>(room) == nullptr;
 }
 
+// Draws the four pictures' thumbnails afresh; with Paint also on the screen.
+void DrawThumbnails(TWorld& world, bool paint) {
+  for (int n = 1; n <= 4; ++n) {
+    TRoom* room = world.FindRoom("VRELL" + std::to_string(n));
+    THotImage* hot = Thumbs[static_cast<std::size_t>(n)];
+    if (room == nullptr || hot == nullptr) continue;
+    if (TKP8ImageData* thumb = hot->GetImageData()) room->RenderThumbnail(*thumb, {2, 2});
+    if (paint && world.MainWindow() != nullptr) world.MainWindow()->PaintThumb(n);
+  }
+}
+
 }  // namespace
 
 TRoomStackNode::TRoomStackNode(TRoom* room) : Room(room) {
@@ -121,13 +132,14 @@ void TWorld::Start() {
   WorkSurface = ImageLibrary->GetImageData(WorkImage);
   if (WorkSurface == nullptr) throw StdException(LoadResString(1345));
   LoadScript(*this);
+  bool loaded = false;
   if (FileExists(SlotFileName("1"))) {
     // The automatic save is read at every start, so a damaged one would
     // stop the game for good if it stayed, and would be overwritten at the
     // next close if it were merely skipped: move it aside, keep it, say so
     // and go on with fresh pictures (Load has put the game back as it was).
     try {
-      Load("1");
+      loaded = Load("1");
     } catch (const std::exception& e) {
       const std::string kept = KeepDamagedFile(SlotFileName("1"));
       std::string text = e.what();
@@ -137,12 +149,7 @@ void TWorld::Start() {
       UI_.MessageBox(TMessageKind::Error, TMessageButtons::Ok, text);
     }
   }
-  for (int n = 1; n <= 4; ++n) {
-    TRoom* room = FindRoom("VRELL" + std::to_string(n));
-    if (room == nullptr || Thumbs[static_cast<std::size_t>(n)] == nullptr) continue;
-    TKP8ImageData* thumb = Thumbs[static_cast<std::size_t>(n)]->GetImageData();
-    if (thumb != nullptr) room->RenderThumbnail(*thumb, {2, 2});
-  }
+  if (!loaded) DrawThumbnails(*this, false);
 }
 
 void TWorld::Begin() {
@@ -554,6 +561,9 @@ bool TWorld::Load(const std::string& slot) {
     throw StdException(LoadResString(1351));
   }
   if (!IsLiveBox(Captured)) Captured = nullptr;
+  // Every picture may have changed; the thumbnails would otherwise go on
+  // showing the game that was replaced.
+  DrawThumbnails(*this, true);
   return true;
 }
 
