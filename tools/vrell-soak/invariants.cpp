@@ -20,9 +20,10 @@ namespace {
 using coloring::TVrellDrawing;
 using coloring::TVrellRoom;
 
-// The game holds a few dozen images at most (backgrounds, sheets, buttons,
-// frames, thumbnails); more means images that are never given back.
-constexpr int kMaxLoadedImages = 80;
+// Besides one image per placed object and background, the game holds a few
+// dozen (the room's sheets and buttons, frames, thumbnails, charts, the disk
+// operations' slot pictures); more means images that are never given back.
+constexpr int kMaxOtherImages = 48;
 
 std::string Room(const TVrellRoom& room, const std::string& what) {
   return room.ID + ": " + what;
@@ -122,9 +123,20 @@ std::string CheckGame(const TWorld& world) {
   if (const_cast<TWorld&>(world).RoomStack().Count() > TRoomStack::kMaxDepth) {
     return "room stack deeper than 10";
   }
-  if (ImageLibrary != nullptr && ImageLibrary->LoadedImages.Count() > kMaxLoadedImages) {
+  int pictureImages = 0;
+  for (int n = 1; n <= 4; ++n) {
+    if (const auto* room =
+            dynamic_cast<const TVrellRoom*>(world.FindRoom("VRELL" + std::to_string(n)))) {
+      pictureImages += room->ObjectCount + 1;
+    }
+  }
+  if (ImageLibrary != nullptr &&
+      ImageLibrary->LoadedImages.Count() > pictureImages + kMaxOtherImages) {
+    std::string names;
+    for (const TImageNode* node : ImageLibrary->LoadedImages.Nodes<TImageNode>())
+      names += " " + node->Name + "/" + std::to_string(node->RefCount);
     return "images are not given back: " + std::to_string(ImageLibrary->LoadedImages.Count()) +
-           " in use";
+           " in use:" + names;
   }
   for (int n = 1; n <= 4; ++n) {
     const auto* room = dynamic_cast<const TVrellRoom*>(world.FindRoom("VRELL" + std::to_string(n)));
