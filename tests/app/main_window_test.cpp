@@ -22,7 +22,7 @@ namespace {
 
 std::filesystem::path BuildBin() {
   const char* build = std::getenv("VRELL_BUILD_DIR");
-  return std::filesystem::path(build ? build : ".") / "bin";
+  return std::filesystem::path(build ? build : VRELL_APP_BUILD_DIR) / "bin";
 }
 
 // Counts the paints a widget receives.
