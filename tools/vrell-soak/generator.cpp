@@ -96,11 +96,15 @@ TEvent TScenarioGenerator::InPicture(const TWorld& world) {
     return Click("fill", p);
   }
   if (roll < 36 && selected != 0) {
-    // A drag of the selected object, started anywhere inside its rectangle
-    // and ending possibly far outside the picture.
-    const TRect b = room.Picture().Object(selected)->Bounds();
-    const TPoint from{picture.X + b.Left + Below(std::max(1, b.Right - b.Left)),
-                      picture.Y + b.Top + Below(std::max(1, b.Bottom - b.Top))};
+    // A drag of the selected object, started anywhere inside the part of
+    // its rectangle that lies in the picture (elsewhere the press would
+    // reach another box) and ending possibly far outside the picture.
+    const TRect b = RectAddPt(room.Picture().Object(selected)->Bounds(), picture);
+    const THitBox* box = room.FindHitBox("VRELL");
+    const TRect inside = IntersectRect(b, box != nullptr ? box->Rect : TRect{15, 15, 391, 240});
+    if (IsRectEmpty(inside)) return Click("fill", Centre(box != nullptr ? box->Rect : inside));
+    const TPoint from{inside.Left + Below(inside.Right - inside.Left),
+                      inside.Top + Below(inside.Bottom - inside.Top)};
     TEvent drag{"drag", {At("down", from)}, 0};
     TPoint p = from;
     const int moves = 1 + Below(6);
