@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct THarness {
   const char* Name;
   TTarget Target;
 };
+
+void PrintTo(const THarness& harness, std::ostream* out) {
+  *out << harness.Name;
+}
 
 constexpr THarness kHarnesses[] = {
     {"image_library", &fuzz::FuzzImageLibrary}, {"saved_game", &fuzz::FuzzSavedGame},
