@@ -26,6 +26,11 @@ QRect ToQRect(const TRect& r) {
 
 constexpr int kAboutCursor = 1;
 
+QPalette BlackText(QPalette colors) {
+  colors.setColor(QPalette::WindowText, Qt::black);
+  return colors;
+}
+
 }  // namespace
 
 std::uint16_t RealizeFormPalette(QWidget& form, TKP8Library* library, const IDisplay& display) {
@@ -51,20 +56,24 @@ TFormVrell::TFormVrell(TQtUserInterface& ui, QWidget* parent)
 
   lblVersion = new QLabel(QString::fromStdString(TMainWindowCore::VersionText()), this);
   lblVersion->setFont(DesignFont("Arial", 12));
-  lblVersion->setStyleSheet("color: black; background: transparent;");
+  lblVersion->setPalette(BlackText(lblVersion->palette()));
   lblVersion->hide();
 
   const QFont promptFont = DesignFont("Arial", 12);
   lblHelpPrompt = new QLabel("Press F1 for instructions", this);
   lblHelpPrompt->setFont(promptFont);
   lblHelpPrompt->setAlignment(Qt::AlignRight | Qt::AlignTop);
-  lblHelpPrompt->setStyleSheet("color: black; background: transparent;");
+  lblHelpPrompt->setPalette(BlackText(lblHelpPrompt->palette()));
 
   pnlFrame = new QFrame(this);
   pnlFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
   pnlFrame->setLineWidth(1);
-  pnlFrame->setObjectName("pnlFrame");
-  pnlFrame->setStyleSheet("#pnlFrame { background: rgb(0, 128, 128); border: 1px solid black; }");
+  // Palettes rather than style sheets: a style sheet costs the start-up a
+  // style engine of its own.
+  QPalette frameColors = BlackText(pnlFrame->palette());
+  frameColors.setColor(QPalette::Window, QColor(0, 128, 128));
+  pnlFrame->setPalette(frameColors);
+  pnlFrame->setAutoFillBackground(true);
   View = new TPaletteView(512, 320, pnlFrame);
   View->move(1, 1);
   View->OnMouseDown = [this](TMouseButton button, std::uint8_t shift, int x, int y) {
@@ -138,6 +147,9 @@ bool TFormVrell::FormCreate(const std::string& libraryFile) {
     Core_.PicPaint(i, {0, 0, 129, 79});
   Started_ = true;
   tmrTick->start();
+  // The first tick (which counts no time) comes at once rather than after a
+  // whole interval, so the start room reaches the screen with the first paint.
+  QTimer::singleShot(0, this, [this] { Guard([this] { tmrTickTimer(); }); });
   return true;
 }
 
