@@ -56,7 +56,7 @@ void DrawEmblem(QPainter& painter, const QRectF& area) {
 
 QIcon EmblemIcon() {
   QIcon icon;
-  for (int size : {16, 32, 48, 64, 128}) {
+  for (int size : {16, 32, 64}) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);

@@ -43,7 +43,7 @@ void TTileBackground::SetLibrary(TKP8Library* library) {
 void TTileBackground::DropImage() {
   if (Library_ && Node_) Library_->ReleaseImage(Node_);
   Node_ = nullptr;
-  Tile_ = QImage();
+  Tile_ = QPixmap();
 }
 
 void TTileBackground::LoadTile() {
@@ -54,7 +54,7 @@ void TTileBackground::LoadTile() {
     TIndexedImage pixels(surface->Width, surface->Height);
     pixels.SelectPalette(Library_->GetHPal());
     Library_->DrawImage(pixels, {0, 0}, Node_);
-    Tile_ = pixels.Image();
+    Tile_ = QPixmap::fromImage(pixels.Image());
   } catch (...) {
     DropImage();
     throw;
@@ -75,13 +75,12 @@ void TTileBackground::paintEvent(QPaintEvent* event) {
     painter.fillRect(rect(), QBrush(Qt::black, Qt::DiagCrossPattern));
     return;
   }
+  // One tiled fill per painted rectangle, started at the tile that holds its
+  // top-left pixel, so any part of the window repaints the same pixels.
   for (const QRect& area : event->region()) {
     const TRect clip{area.left(), area.top(), area.right() + 1, area.bottom() + 1};
-    painter.save();
-    painter.setClipRect(area);
-    for (const TPoint& origin : TileOrigins(clip, Tile_.width(), Tile_.height()))
-      painter.drawImage(QPoint(origin.X, origin.Y), Tile_);
-    painter.restore();
+    const TPoint origin = FirstTileOrigin(clip, Tile_.width(), Tile_.height());
+    painter.drawTiledPixmap(area, Tile_, QPoint(clip.Left - origin.X, clip.Top - origin.Y));
   }
 }
 

@@ -4,7 +4,7 @@
 // colours once; painting a part of the window draws only the tiles over it.
 // While the library or the image is missing it shows a black cross-hatch.
 
-#include <QImage>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -37,7 +37,7 @@ class TTileBackground : public QWidget {
   // Registered with the library, which clears it when the library goes.
   TKP8Library* Library_ = nullptr;
   TImageNode* Node_ = nullptr;
-  QImage Tile_;
+  QPixmap Tile_;
 };
 
 }  // namespace vrell
