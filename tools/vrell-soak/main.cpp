@@ -4,7 +4,7 @@
 // Plays a long random scenario on the real game through the headless
 // driver, checking the game's invariants after every event, then saves,
 // restarts and compares (see soak.h). Prints what it did, how fast, and the
-// process's memory before and after; exits 1 when the soak fails. INSTALL
+// process's memory as the run goes; exits 1 when the soak fails. INSTALL
 // should be an empty folder: the saved games go there.
 
 #include <chrono>
@@ -66,6 +66,14 @@ int main(int argc, char** argv) {
   }
   if (options.Home.empty() || options.Install.empty()) return Usage("missing argument");
 
+  // Memory stays flat when nothing is kept that should have gone: the
+  // resident size at each tenth of the run shows it.
+  options.ProgressEvery = options.Events >= 10 ? options.Events / 10 : 0;
+  options.Progress = [](std::int64_t events) {
+    std::printf("after %lld events: %ld kB resident\n", static_cast<long long>(events),
+                ResidentKilobytes());
+    std::fflush(stdout);
+  };
   const long memoryBefore = ResidentKilobytes();
   const auto start = std::chrono::steady_clock::now();
   const vrell::soak::TSoakReport report = vrell::soak::RunSoak(options);

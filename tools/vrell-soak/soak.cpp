@@ -167,6 +167,9 @@ TSoakReport RunSoak(const TSoakOptions& options) {
         Check(CheckRendering(*World), event);
         ++report.RenderChecks;
       }
+      if (options.Progress && options.ProgressEvery > 0 && event % options.ProgressEvery == 0) {
+        options.Progress(event);
+      }
     }
 
     // Enter picture N afresh, as the restart will, and remember what shows.

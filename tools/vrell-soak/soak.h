@@ -9,6 +9,7 @@
 // shows the same pixels on the screen and in the thumbnails.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -24,6 +25,9 @@ struct TSoakOptions {
   // When given, the scenario's lines are written there too, so that
   // vrell-sim --seed SEED replays the same run.
   std::string ScenarioFile;
+  // Called with the number of events done every ProgressEvery events.
+  std::function<void(std::int64_t)> Progress;
+  std::int64_t ProgressEvery = 0;
 };
 
 struct TSoakReport {
