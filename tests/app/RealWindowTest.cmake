@@ -20,6 +20,7 @@ file(MAKE_DIRECTORY ${shot_dir})
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env
     QT_QPA_PLATFORM=xcb
+    LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp
     XDG_CONFIG_HOME=${WORK_DIR}/config
     XDG_DATA_HOME=${WORK_DIR}/data
     XDG_RUNTIME_DIR=${WORK_DIR}/runtime
