@@ -8,8 +8,8 @@ const TPlatformPalette* TFakeDevice::SelectPalette(const TPlatformPalette* palet
   return previous;
 }
 
-int TFakeDevice::CopyIndexed(int destX, int destY, int width, int height, int sourceX,
-                             int sourceY, const TIndexedBitmap& source) {
+int TFakeDevice::CopyIndexed(int destX, int destY, int width, int height, int sourceX, int sourceY,
+                             const TIndexedBitmap& source) {
   Copies.push_back({destX, destY, width, height, sourceX, sourceY, source.Width, source.Height});
   const int stride = (source.Width + 3) & ~3;
   for (int row = 0; row < height; ++row) {
@@ -29,7 +29,8 @@ int TFakeDevice::CopyIndexed(int destX, int destY, int width, int height, int so
 }
 
 TFakeUserInterface::TFakeUserInterface() {
-  for (int i = 0; i < 4; ++i) Thumbs.emplace_back(129, 79);
+  for (int i = 0; i < 4; ++i)
+    Thumbs.emplace_back(129, 79);
 }
 
 TAnswer TFakeUserInterface::MessageBox(TMessageKind kind, TMessageButtons buttons,
