@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# fuzz/run.sh HARNESS|all SECONDS
+# fuzz/run.sh HARNESS|all SECONDS [LIBFUZZER-OPTION...]
 #
 # Runs one libFuzzer harness (or each in turn) for SECONDS seconds and prints
 # a summary line per harness: executions, executions per second, coverage
@@ -20,18 +20,21 @@ build=${FUZZ_BUILD:-$here/../build/fuzz}
 all="image_library saved_game room_script compiled_script picture_map"
 
 usage() {
-  echo "usage: fuzz/run.sh HARNESS|all SECONDS" >&2
+  echo "usage: fuzz/run.sh HARNESS|all SECONDS [LIBFUZZER-OPTION...]" >&2
   echo "harnesses: $all" >&2
   exit 2
 }
 
-[ $# -eq 2 ] || usage
+[ $# -ge 2 ] || usage
 case "$2" in '' | *[!0-9]*) usage ;; esac
 seconds=$2
-if [ "$1" = all ]; then
+target=$1
+shift 2
+extra=("$@")
+if [ "$target" = all ]; then
   harnesses=$all
 else
-  case " $all " in *" $1 "*) harnesses=$1 ;; *) usage ;; esac
+  case " $all " in *" $target "*) harnesses=$target ;; *) usage ;; esac
 fi
 
 # The game's own files of the build are seeds too; they are too large or too
@@ -60,6 +63,7 @@ for name in $harnesses; do
   options=(-max_total_time="$seconds" -timeout=25 -rss_limit_mb=2560 -print_final_stats=1
            -artifact_prefix="$work/artifacts/")
   [ -f "$here/$name.dict" ] && options+=(-dict="$here/$name.dict")
+  options+=("${extra[@]}")
   log=$work/log.txt
   set +e
   ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} "$exe" "${options[@]}" \
