@@ -87,7 +87,15 @@ void ExtractBounds(std::string& text, TBounds& bounds) {
 TRect ExtractRect(std::string& text) {
   TBounds b;
   ExtractBounds(text, b);
-  return {b.X, b.Y, b.X + b.Width, b.Y + b.Height};
+  // A far edge beyond the 32-bit range would wrap around to a rectangle
+  // nobody wrote (and overflow is undefined besides).
+  const std::int64_t right = std::int64_t{b.X} + b.Width;
+  const std::int64_t bottom = std::int64_t{b.Y} + b.Height;
+  if (right > std::numeric_limits<std::int32_t>::max() ||
+      bottom > std::numeric_limits<std::int32_t>::max()) {
+    throw StdException("ExtractBounds: invalid rectangle");
+  }
+  return {b.X, b.Y, static_cast<std::int32_t>(right), static_cast<std::int32_t>(bottom)};
 }
 
 std::string ReadTextLine(TStream& stream) {

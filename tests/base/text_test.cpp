@@ -70,6 +70,13 @@ TEST(Text, ExtractRect) {
     }
     EXPECT_EQ(bounds.X, 10) << bad;  // values before the failure are kept
   }
+  // Far edges that a 32-bit rectangle cannot hold; the largest that fit.
+  for (const char* beyond : {"2147483647 0 241 10", "0 2147483600 10 48"}) {
+    std::string s = beyond;
+    EXPECT_THROW(ExtractRect(s), StdException) << beyond;
+  }
+  text = "2147483600 -2147483648 47 0";
+  EXPECT_EQ(ExtractRect(text), (TRect{2147483600, INT32_MIN, INT32_MAX, INT32_MIN}));
 }
 
 TEST(Text, ReadTextLineFiltersAndEndsQuietly) {
