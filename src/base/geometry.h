@@ -21,10 +21,18 @@ struct TRect {
   friend bool operator==(const TRect&, const TRect&) = default;
 };
 
-constexpr TPoint PtAdd(TPoint a, TPoint b) { return {a.X + b.X, a.Y + b.Y}; }
-constexpr TPoint PtSub(TPoint a, TPoint b) { return {a.X - b.X, a.Y - b.Y}; }
-constexpr std::int32_t RectWidth(const TRect& r) { return r.Right - r.Left; }
-constexpr std::int32_t RectHeight(const TRect& r) { return r.Bottom - r.Top; }
+constexpr TPoint PtAdd(TPoint a, TPoint b) {
+  return {a.X + b.X, a.Y + b.Y};
+}
+constexpr TPoint PtSub(TPoint a, TPoint b) {
+  return {a.X - b.X, a.Y - b.Y};
+}
+constexpr std::int32_t RectWidth(const TRect& r) {
+  return r.Right - r.Left;
+}
+constexpr std::int32_t RectHeight(const TRect& r) {
+  return r.Bottom - r.Top;
+}
 constexpr TRect RectAddPt(const TRect& r, TPoint p) {
   return {r.Left + p.X, r.Top + p.Y, r.Right + p.X, r.Bottom + p.Y};
 }
@@ -36,7 +44,9 @@ constexpr TRect RectMoveTo(const TRect& r, TPoint p) {
 }
 
 // True when the rectangle holds no pixel (also when it is inverted).
-constexpr bool IsRectEmpty(const TRect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
+constexpr bool IsRectEmpty(const TRect& r) {
+  return r.Right <= r.Left || r.Bottom <= r.Top;
+}
 
 constexpr bool PtInRect(const TRect& r, TPoint p) {
   return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;

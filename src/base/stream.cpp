@@ -24,8 +24,8 @@ TFileStream::TFileStream(const std::string& fileName, TMode mode) : FileName_(fi
   errno = 0;
   File_ = std::fopen(fileName.c_str(), mode == TMode::Read ? "rb" : "wb");
   if (File_ == nullptr) {
-    throw StreamError(Describe(mode == TMode::Read ? "Cannot open file" : "Cannot create file",
-                               fileName));
+    throw StreamError(
+        Describe(mode == TMode::Read ? "Cannot open file" : "Cannot create file", fileName));
   }
 }
 

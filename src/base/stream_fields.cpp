@@ -17,7 +17,8 @@ std::uint32_t Little32(const std::uint8_t* b) {
 }
 
 void Put32(std::uint8_t* b, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) b[i] = static_cast<std::uint8_t>(v >> (8 * i));
+  for (int i = 0; i < 4; ++i)
+    b[i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
 }  // namespace
@@ -32,9 +33,13 @@ void ReadByte(TStream& stream, bool& value) {
   if (ReadBytes(stream, b)) value = b[0] != 0;
 }
 
-void WriteByte(TStream& stream, std::uint8_t value) { stream.Write(&value, 1); }
+void WriteByte(TStream& stream, std::uint8_t value) {
+  stream.Write(&value, 1);
+}
 
-void WriteByte(TStream& stream, bool value) { WriteByte(stream, static_cast<std::uint8_t>(value ? 1 : 0)); }
+void WriteByte(TStream& stream, bool value) {
+  WriteByte(stream, static_cast<std::uint8_t>(value ? 1 : 0));
+}
 
 void ReadWord(TStream& stream, std::uint16_t& value) {
   std::array<std::uint8_t, 2> b;
@@ -48,7 +53,8 @@ void ReadWord(TStream& stream, std::int16_t& value) {
 }
 
 void WriteWord(TStream& stream, std::uint16_t value) {
-  const std::uint8_t b[2] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)};
+  const std::uint8_t b[2] = {static_cast<std::uint8_t>(value),
+                             static_cast<std::uint8_t>(value >> 8)};
   stream.Write(b, 2);
 }
 

@@ -25,7 +25,8 @@ std::string SplitFirstWord(std::string& text) {
 
 int ParseInteger(std::string_view text, std::int32_t& value) {
   std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
+  while (i < text.size() && text[i] == ' ')
+    ++i;
   // Error positions are 1-based; one past the end when digits are missing.
   const auto errorAt = [](std::size_t index) { return static_cast<int>(index + 1); };
 

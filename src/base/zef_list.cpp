@@ -10,20 +10,26 @@ namespace vrell {
 
 void TZefNode::LoadFromStream(TStream&) {}
 
-void TZefNode::SaveToStream(TStream& stream) const { WriteByte(stream, ClassID); }
+void TZefNode::SaveToStream(TStream& stream) const {
+  WriteByte(stream, ClassID);
+}
 
-TZefList::~TZefList() { Clear(); }
+TZefList::~TZefList() {
+  Clear();
+}
 
 std::int16_t TZefList::Count() const {
   std::int16_t count = 0;
-  for (TZefNode* node = Head_; node != nullptr; node = node->Next) ++count;
+  for (TZefNode* node = Head_; node != nullptr; node = node->Next)
+    ++count;
   return count;
 }
 
 TZefNode* TZefList::NodeAt(std::int16_t index) const {
   if (index <= 0) return nullptr;
   TZefNode* node = Head_;
-  for (std::int16_t i = 1; i < index && node != nullptr; ++i) node = node->Next;
+  for (std::int16_t i = 1; i < index && node != nullptr; ++i)
+    node = node->Next;
   return node;
 }
 
@@ -98,7 +104,8 @@ bool TZefList::Contains(const TZefNode* node) const {
 }
 
 void TZefList::Clear() {
-  while (!IsEmpty()) RemoveHead();
+  while (!IsEmpty())
+    RemoveHead();
 }
 
 void TZefList::LoadFromStream(TStream& stream) {
@@ -114,10 +121,13 @@ void TZefList::LoadFromStream(TStream& stream) {
 
 void TZefList::SaveToStream(TStream& stream) const {
   WriteWord(stream, static_cast<std::uint16_t>(Count()));
-  for (TZefNode* node = Head_; node != nullptr; node = node->Next) node->SaveToStream(stream);
+  for (TZefNode* node = Head_; node != nullptr; node = node->Next)
+    node->SaveToStream(stream);
 }
 
-TIDNode::TIDNode(std::string_view id) : ID(UpperCase(id)) { ClassID = kClassID; }
+TIDNode::TIDNode(std::string_view id) : ID(UpperCase(id)) {
+  ClassID = kClassID;
+}
 
 void TIDNode::LoadFromStream(TStream& stream) {
   TZefNode::LoadFromStream(stream);

@@ -62,7 +62,6 @@ struct TSplashOn {
 };
 
 struct TAboutFixture : ::testing::Test, TSplashOn {
-
   void MoveOver(QWidget* widget) {
     QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), widget->mapToGlobal(QPointF(3, 3)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);

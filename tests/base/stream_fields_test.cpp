@@ -24,9 +24,13 @@ TEST(StreamFields, ByteLayouts) {
   EXPECT_EQ(Written([](TStream& s) { WriteOptString(s, std::string()); }), (Bytes{0, 1}));
   EXPECT_EQ(Written([](TStream& s) { WriteOptString(s, "ab"); }), (Bytes{2, 'a', 'b'}));
   EXPECT_EQ(Written([](TStream& s) { WriteWord(s, std::int16_t{-2}); }), (Bytes{0xfe, 0xff}));
-  EXPECT_EQ(Written([](TStream& s) { WritePoint(s, {1, -1}); }),
+  EXPECT_EQ(Written([](TStream& s) {
+              WritePoint(s, {1, -1});
+            }),
             (Bytes{1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff}));
-  EXPECT_EQ(Written([](TStream& s) { WriteRect(s, {1, 2, 3, 258}); }),
+  EXPECT_EQ(Written([](TStream& s) {
+              WriteRect(s, {1, 2, 3, 258});
+            }),
             (Bytes{1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 2, 1, 0, 0}));
   EXPECT_EQ(Written([](TStream& s) { WriteByte(s, true); }), Bytes{1});
 }

@@ -18,7 +18,8 @@ struct TCountedNode : TZefNode {
 
 std::vector<std::string> IDs(const TZefList& list) {
   std::vector<std::string> ids;
-  for (TIDNode* node : list.Nodes<TIDNode>()) ids.push_back(node->ID);
+  for (TIDNode* node : list.Nodes<TIDNode>())
+    ids.push_back(node->ID);
   return ids;
 }
 
@@ -47,7 +48,8 @@ TEST(ZefList, AddHeadReversesAndAddTailKeepsOrder) {
   EXPECT_EQ(IDs(tails), (std::vector<std::string>{"N1", "N2", "N3"}));
   EXPECT_EQ(tails.NodeAt(1), tails.Head());
   EXPECT_EQ(tails.NodeAt(3), tails.Tail());
-  for (std::int16_t index : {0, -1, 4}) EXPECT_EQ(tails.NodeAt(index), nullptr) << index;
+  for (std::int16_t index : {0, -1, 4})
+    EXPECT_EQ(tails.NodeAt(index), nullptr) << index;
   EXPECT_EQ(tails.GetPrev(nullptr), tails.Tail());
 }
 
@@ -77,7 +79,8 @@ TEST(ZefList, DestroysExactlyTheLinkedNodes) {
   std::unique_ptr<TZefNode> kept;
   {
     TZefList list;
-    for (int i = 0; i < 4; ++i) list.AddTail(std::make_unique<TCountedNode>(&destroyed));
+    for (int i = 0; i < 4; ++i)
+      list.AddTail(std::make_unique<TCountedNode>(&destroyed));
     kept = list.RemoveHead();
   }
   EXPECT_EQ(destroyed, 3);
@@ -98,7 +101,8 @@ TEST(IDList, FindIgnoresCaseButNotBlanks) {
 
 TEST(ListStream, WritesCountThenNodesAndReadsThemBack) {
   TIDList list;
-  for (const char* id : {"X", "Y", "Z"}) list.AddTail(std::make_unique<TIDNode>(id));
+  for (const char* id : {"X", "Y", "Z"})
+    list.AddTail(std::make_unique<TIDNode>(id));
   TMemoryStream stream;
   list.SaveToStream(stream);
   EXPECT_EQ(stream.Bytes(), (std::vector<std::uint8_t>{3, 0, 1, 1, 'X', 1, 1, 'Y', 1, 1, 'Z'}));
