@@ -6,10 +6,12 @@
 #include <QScreen>
 #include <QUrl>
 #include <chrono>
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <memory>
 
+#include "app/command_line.h"
 #include "app/dlg_about.h"
 #include "app/fonts.h"
 #include "app/form_help.h"
@@ -76,11 +78,22 @@ std::string ProgramFile() {
 }  // namespace
 
 int RunProgram(int argc, char** argv) {
+  // The command line is settled before anything needs a display, so help,
+  // version and usage mistakes answer without one and never show a window.
+  const TCommandLine commandLine = ParseCommandLine(ProcessArguments(argc, argv));
+  if (commandLine.Exit) {
+    std::fputs(commandLine.Output.c_str(), stdout);
+    std::fputs(commandLine.Error.c_str(), stderr);
+    return commandLine.ExitCode;
+  }
+  [[maybe_unused]] const TCommandLineOptions& options = commandLine.Options;
+
   // Whole-number scaling keeps every game pixel a sharp square of screen
   // pixels on high-density screens.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   TVrellApplication app(argc, argv);
   QApplication::setApplicationName("vrell");
+  QApplication::setApplicationVersion(VRELL_VERSION);
   QApplication::setDesktopFileName("vrell");
   InstallFontSubstitutes();
   TQtUserInterface ui;
