@@ -11,6 +11,7 @@
 #include "app/fonts.h"
 #include "app/settings.h"
 #include "base/random.h"
+#include "engine/main_window_core.h"
 
 namespace vrell {
 
@@ -168,7 +169,7 @@ TDlgAbout::TDlgAbout(const QUrl& manual, const TCursorTable& cursors, QWidget* p
   connect(chkShowScreen, &QCheckBox::clicked, this,
           [this] { ShowSplash = chkShowScreen->isChecked(); });
 
-  setWindowTitle(QApplication::applicationDisplayName() + ": About");
+  setWindowTitle(QString::fromStdString(TMainWindowCore::ApplicationTitle()) + ": About");
   QPalette linkColors = lblURL->palette();
   linkColors.setColor(QPalette::WindowText, Qt::black);
   lblURL->setPalette(linkColors);

@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <chrono>
 
+#include "engine/main_window_core.h"
+
 namespace vrell {
 
 int TQtDisplay::ColorDepth() const {
@@ -46,7 +48,7 @@ TAnswer TQtUserInterface::MessageBox(TMessageKind kind, TMessageButtons buttons,
                                      const std::string& text) {
   if (MessageHook) return MessageHook(kind, buttons, text);
   QMessageBox box(MainWindow_);
-  box.setWindowTitle(QApplication::applicationDisplayName());
+  box.setWindowTitle(QString::fromStdString(TMainWindowCore::ApplicationTitle()));
   box.setText(QString::fromStdString(text));
   switch (kind) {
     case TMessageKind::Error:

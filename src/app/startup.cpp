@@ -77,6 +77,15 @@ std::string ProgramFile() {
 
 }  // namespace
 
+void NameApplication() {
+  QCoreApplication::setApplicationName("vrell");
+  QCoreApplication::setApplicationVersion(VRELL_VERSION);
+  QGuiApplication::setDesktopFileName("vrell");
+  // No application display name: Qt would append it to every window's title,
+  // and the main window's caption is the room's caption alone. The
+  // application title is set where it shows instead (message boxes, About).
+}
+
 int RunProgram(int argc, char** argv) {
   // The command line is settled before anything needs a display, so help,
   // version and usage mistakes answer without one and never show a window.
@@ -92,9 +101,7 @@ int RunProgram(int argc, char** argv) {
   // pixels on high-density screens.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   TVrellApplication app(argc, argv);
-  QApplication::setApplicationName("vrell");
-  QApplication::setApplicationVersion(VRELL_VERSION);
-  QApplication::setDesktopFileName("vrell");
+  NameApplication();
   InstallFontSubstitutes();
   TQtUserInterface ui;
   app.OnEscapedError = [&ui](const std::string& text) { ui.ShowUnhandledError(text); };
@@ -135,8 +142,6 @@ int RunProgram(int argc, char** argv) {
       if (!CheckRequiredFiles(folders, ui)) return 1;
 
       QCoreApplication::processEvents();
-      QApplication::setApplicationDisplayName(
-          QString::fromStdString(TMainWindowCore::ApplicationTitle()));
 
       TFormVrell form(ui);
       QObject::connect(&instance, &TSingleInstance::instanceMessage, &form,

@@ -7,4 +7,7 @@ namespace vrell {
 
 int RunProgram(int argc, char** argv);
 
+// The names the window system and the desktop know the program by.
+void NameApplication();
+
 }  // namespace vrell

@@ -6,11 +6,12 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "app/startup.h"
+
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
-  // The title the program gives itself before it makes any window.
-  QApplication::setApplicationDisplayName("Wemp's Glorb Vrell");
+  vrell::NameApplication();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
