@@ -32,9 +32,9 @@ const std::array<const char*, kHelpPageCount> HelpPages = {
     "it with the currently selected color.",
     "TIP: If you press the Shift key when coloring an object, the area you click on will be "
     "filled with a random color instead of the current color from the paintbox.",
-    "That's all there is to it! Have fun building and coloring your four pictures - the game "
-    "keeps them for you until next time. Grown-ups: click About... for our family manual, full "
-    "of ideas to share.",
+    "That's all there is to it! Have fun coloring!\r\nGrown-ups: right-click a thumbnail (or "
+    "press Ctrl+S or Ctrl+P in a picture) to save it as an image or print it. About... opens our "
+    "family manual.",
 };
 
 TFormHelp::TFormHelp(QWidget* parent)

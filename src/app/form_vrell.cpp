@@ -13,6 +13,7 @@
 #include "app/first_frame_probe.h"
 #include "app/fonts.h"
 #include "app/form_help.h"
+#include "app/picture_actions.h"
 #include "app/settings.h"
 #include "image/kp8_library.h"
 
@@ -102,6 +103,8 @@ TFormVrell::TFormVrell(TQtUserInterface& ui, QWidget* parent)
   tmrTick->setInterval(TMainWindowCore::kTickInterval);
   tmrTick->setTimerType(Qt::PreciseTimer);
   connect(tmrTick, &QTimer::timeout, this, [this] { Guard([this] { tmrTickTimer(); }); });
+
+  PictureActions = new TPictureActions(*this, UI_);
 
   ApplyLayout();
   BG->lower();

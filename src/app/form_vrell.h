@@ -24,6 +24,7 @@ namespace vrell {
 
 class TFormHelp;
 class TDlgAbout;
+class TPictureActions;
 
 class TFormVrell : public QWidget {
   Q_OBJECT
@@ -55,6 +56,8 @@ class TFormVrell : public QWidget {
   TPaletteView* View;
   TPanelButton* pnlAbout;
   QTimer* tmrTick;
+  // Saving and printing pictures: the thumbnails' menu, Ctrl+S and Ctrl+P.
+  TPictureActions* PictureActions;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

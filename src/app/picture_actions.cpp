@@ -1,0 +1,141 @@
+#include "app/picture_actions.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QShortcut>
+#include <exception>
+#include <string>
+
+#include "app/form_vrell.h"
+#include "app/picture_export.h"
+#include "app/qt_user_interface.h"
+#include "coloring/picture_export.h"
+#include "coloring/vrell_room.h"
+#include "engine/world.h"
+#include "image/kp8_library.h"
+
+namespace vrell {
+
+namespace {
+
+const char* const kSaveFailed = "The picture could not be saved.";
+const char* const kPrintFailed = "The picture could not be printed.";
+
+coloring::TVrellRoom* PictureRoom(TWorld* world, int n) {
+  if (world == nullptr || n < 1 || n > 4) return nullptr;
+  return dynamic_cast<coloring::TVrellRoom*>(world->FindRoom("VRELL" + std::to_string(n)));
+}
+
+}  // namespace
+
+TPictureActions::TPictureActions(TFormVrell& form, TQtUserInterface& ui)
+    : QObject(&form), Form_(form), UI_(ui) {
+  for (int i = 0; i < 4; ++i) {
+    TPaletteView* box = form.PicBoxes[static_cast<std::size_t>(i)];
+    box->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(box, &QWidget::customContextMenuRequested, this, [this, box, i](const QPoint& at) {
+      QMenu* menu = MakeMenu(i + 1, box);
+      menu->setAttribute(Qt::WA_DeleteOnClose);
+      menu->popup(box->mapToGlobal(at));
+    });
+  }
+  auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &form);
+  connect(save, &QShortcut::activated, this, [this] {
+    if (const int n = CurrentPicture()) SavePicture(n);
+  });
+  auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), &form);
+  connect(print, &QShortcut::activated, this, [this] {
+    if (const int n = CurrentPicture()) PrintPicture(n);
+  });
+}
+
+QMenu* TPictureActions::MakeMenu(int n, QWidget* parent) {
+  auto* menu = new QMenu(parent);
+  connect(menu->addAction("Save picture as image..."), &QAction::triggered, this,
+          [this, n] { SavePicture(n); });
+  connect(menu->addAction("Print picture..."), &QAction::triggered, this,
+          [this, n] { PrintPicture(n); });
+  return menu;
+}
+
+int TPictureActions::CurrentPicture() const {
+  TWorld* world = Form_.Core().GetWorld();
+  if (world == nullptr) return 0;
+  const auto* room = dynamic_cast<const coloring::TVrellRoom*>(world->CurrentRoom);
+  return room != nullptr ? room->PictureNumber() : 0;
+}
+
+QImage TPictureActions::PictureImage(int n, int scale) const {
+  coloring::TVrellRoom* room = PictureRoom(Form_.Core().GetWorld(), n);
+  TKP8Library* library = Form_.Core().Library();
+  if (room == nullptr || library == nullptr) return {};
+  return vrell::PictureImage(coloring::RenderPicturePixels(room->Picture()),
+                             library->GetHPal()->Entries, scale);
+}
+
+void TPictureActions::ShowFailure(const QString& text) {
+  UI_.MessageBox(TMessageKind::Error, TMessageButtons::Ok, text.toStdString());
+}
+
+QImage TPictureActions::Take(int n, int scale, const QString& failure) {
+  try {
+    return PictureImage(n, scale);
+  } catch (const std::exception& error) {
+    ShowFailure(failure + "\r\n\r\n" + QString::fromStdString(error.what()));
+    return {};
+  }
+}
+
+bool TPictureActions::Write(const QImage& image, const QString& fileName) {
+  const QString reason = WritePng(image, fileName);
+  if (reason.isEmpty()) return true;
+  ShowFailure(
+      QString("%1\r\n\r\n%2\r\n%3").arg(kSaveFailed, QDir::toNativeSeparators(fileName), reason));
+  return false;
+}
+
+bool TPictureActions::Print(const QImage& image, QPrinter& printer) {
+  if (vrell::PrintPicture(printer, image)) return true;
+  ShowFailure(QString("%1\r\n\r\nThe printer did not start.").arg(kPrintFailed));
+  return false;
+}
+
+bool TPictureActions::SavePictureAs(int n, const QString& fileName) {
+  const QImage image = Take(n, kDefaultPictureScale, kSaveFailed);
+  return !image.isNull() && Write(image, fileName);
+}
+
+bool TPictureActions::PrintPictureOn(int n, QPrinter& printer) {
+  const QImage image = Take(n, 1, kPrintFailed);
+  return !image.isNull() && Print(image, printer);
+}
+
+void TPictureActions::SavePicture(int n) {
+  // The picture is taken before the dialog opens: the game goes on meanwhile.
+  const QImage image = Take(n, kDefaultPictureScale, kSaveFailed);
+  if (image.isNull()) return;
+  QFileDialog dialog(&Form_, "Save picture as image",
+                     QDir(PictureFolder()).filePath(SuggestedPictureName(n)), "PNG images (*.png)");
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix("png");
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  Write(image, dialog.selectedFiles().first());
+}
+
+void TPictureActions::PrintPicture(int n) {
+  const QImage image = Take(n, 1, kPrintFailed);
+  if (image.isNull()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageOrientation(QPageLayout::Landscape);
+  printer.setDocName(QString("Picture %1").arg(n));
+  QPrintDialog dialog(&printer, &Form_);
+  dialog.setWindowTitle("Print picture");
+  if (dialog.exec() != QDialog::Accepted) return;
+  Print(image, printer);
+}
+
+}  // namespace vrell

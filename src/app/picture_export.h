@@ -1,0 +1,44 @@
+#pragma once
+// Pictures out of the game on Qt: palette indices become an image enlarged by
+// whole pixels, image files are written whole or not at all, and printing
+// puts the picture alone on a landscape page, as large as the margins allow.
+
+#include <QImage>
+#include <QString>
+
+#include "image/kp8_writer.h"
+#include "platform/palette_device.h"
+
+class QPrinter;
+
+namespace vrell {
+
+constexpr int kDefaultPictureScale = 4;
+constexpr int kMaxPictureScale = 16;
+
+// Every picture pixel becomes a Scale x Scale block of its palette colour.
+QImage PictureImage(const TPixelImage& pixels, const TPaletteEntries& palette, int scale);
+
+// Writes Image as a PNG file through a temporary file that replaces FileName
+// only once it is complete. Answers an empty text, or the reason it failed.
+QString WritePng(const QImage& image, const QString& fileName);
+
+// The folder offered for saved pictures: the user's pictures folder with a
+// folder named after the game, made when missing (when that fails, the
+// pictures folder itself).
+QString PictureFolder();
+// "Picture N YYYY-MM-DD HH-MM.png" for the current local time.
+QString SuggestedPictureName(int pictureNumber);
+
+// Prints Picture (at scale 1) on Printer: landscape, centred within the
+// margins, every picture pixel a sharp block. False when the printer could
+// not start.
+bool PrintPicture(QPrinter& printer, const QImage& picture);
+
+// The command line's export: the four pictures of the automatic saved game
+// as picture-1.png to picture-4.png in Folder (made when missing), each
+// enlarged Scale times. Needs no display. Answers the exit status; problems
+// go to standard error.
+int ExportSavedPictures(const QString& folder, int scale, const std::string& libraryFile);
+
+}  // namespace vrell

@@ -1,0 +1,331 @@
+// Pictures out of the game: the PNG file of a picture at several sizes,
+// printing to a PDF file, the thumbnails' menu, Ctrl+S and a save that
+// fails, and the command line's export of the automatic saved game.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/dlg_about.h"
+#include "app/form_help.h"
+#include "app/form_vrell.h"
+#include "app/picture_actions.h"
+#include "app/picture_export.h"
+#include "app/settings.h"
+#include "app/settings_file_store.h"
+#include "coloring/coloring_fixture.h"
+#include "coloring/drawing.h"
+#include "coloring/picture_export.h"
+#include "engine/globals.h"
+#include "engine/world.h"
+#include "support/image_compare.h"
+#include "temp_folder.h"
+
+namespace vrell {
+namespace {
+
+using coloring::kPictureHeight;
+using coloring::kPictureWidth;
+using coloring::TVrellDrawing;
+
+std::filesystem::path BuildBin() {
+  const char* build = std::getenv("VRELL_BUILD_DIR");
+  return std::filesystem::path(build ? build : VRELL_APP_BUILD_DIR) / "bin";
+}
+
+QString Q(const std::filesystem::path& path) {
+  return QString::fromStdString(path.string());
+}
+
+// No two entries share a colour, and red, green and blue differ in each, so
+// a wrong index or swapped channels show.
+TPaletteEntries DistinctPalette() {
+  TPaletteEntries palette{};
+  for (int i = 0; i < 256; ++i)
+    palette[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i),
+                                            static_cast<std::uint8_t>(255 - i),
+                                            static_cast<std::uint8_t>((i * 37 + 11) % 256), 0};
+  return palette;
+}
+
+QRgb ColorOf(const TPaletteEntries& palette, std::uint8_t index) {
+  const TPaletteEntry& e = palette[index];
+  return qRgb(e.Red, e.Green, e.Blue);
+}
+
+// Whether every Scale x Scale block of Image shows its picture pixel.
+::testing::AssertionResult ShowsPicture(const QImage& image, const TPixelImage& picture,
+                                        const TPaletteEntries& palette, int scale) {
+  if (image.width() != picture.Width * scale || image.height() != picture.Height * scale)
+    return ::testing::AssertionFailure() << "size " << image.width() << " x " << image.height();
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const std::uint8_t index =
+          picture.Pixels[static_cast<std::size_t>((y / scale) * picture.Width + x / scale)];
+      if (image.pixel(x, y) != ColorOf(palette, index))
+        return ::testing::AssertionFailure()
+               << "pixel (" << x << ", " << y << ") is " << std::hex << image.pixel(x, y)
+               << ", not the colour of index " << std::dec << int(index);
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+class PictureFile : public coloring::testing::TColoringTest {};
+
+TEST_F(PictureFile, HoldsThePictureInPaletteColoursWithoutTheFrameAtEveryScale) {
+  TVrellDrawing picture(coloring::testing::FixtureMapFile());
+  picture.SetBackground(3, false);  // the randomly coloured variant
+  picture.AddObject(9, false);
+  picture.AddObject(17, true);
+  picture.AddObject(30, false);
+  picture.MoveObject({20, 30}, 1, true);
+  const auto seed = [&picture](int k, int r) {
+    coloring::TVrellDrawingObject* obj = k == 0 ? picture.Background() : picture.Object(k);
+    return PtAdd(obj->Map().Seed(r), obj->Position());
+  };
+  picture.FillAt(seed(3, 1), 77);
+  picture.FillAt(seed(0, 2), 140);
+  picture.ToggleMirror(2);
+  picture.SetHalf(3, false);
+
+  coloring::testing::TCanvas clean(kPictureWidth, kPictureHeight);
+  picture.SetTarget(&clean.Surface(), {0, 0});
+  picture.RedrawAll();
+  const TPixelImage expected = testing::ReadPixels(clean.Surface());
+
+  // On the screen the child has object 2 selected, framed.
+  coloring::testing::TCanvas screen(512, 320);
+  picture.SetTarget(&screen.Surface(), {15, 15});
+  picture.RedrawAll();
+  picture.SetSelected(2, true);
+  const TPixelImage shown = testing::ReadPixels(screen.Surface());
+
+  const TPaletteEntries palette = DistinctPalette();
+  testing::TTempFolder folder;
+  for (int scale : {1, 2, 4}) {
+    SCOPED_TRACE(scale);
+    const QString file = Q(folder.Path() / ("picture-" + std::to_string(scale) + ".png"));
+    const TPixelImage pixels = coloring::RenderPicturePixels(picture);
+    ASSERT_TRUE(WritePng(PictureImage(pixels, palette, scale), file).isEmpty());
+    EXPECT_TRUE(ShowsPicture(QImage(file), expected, palette, scale));
+  }
+  EXPECT_TRUE(testing::SameImage(shown, testing::ReadPixels(screen.Surface())))
+      << "the export drew on the screen";
+  EXPECT_EQ(picture.Target(), &screen.Surface());
+  EXPECT_TRUE(picture.Object(2)->Selected);
+}
+
+TEST(PicturePrint, OnePageLandscapeWithThePictureCentredAndAsLargeAsTheMarginsAllow) {
+  const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+  if (pdftoppm.isEmpty()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+  // A quarter red, three quarters blue, and a band of one-pixel checks.
+  TPixelImage picture = coloring::testing::Blank(kPictureWidth, kPictureHeight, 2);
+  for (int y = 0; y < kPictureHeight; ++y) {
+    for (int x = 0; x < kPictureWidth; ++x) {
+      std::uint8_t index = x < kPictureWidth / 4 ? 1 : 2;
+      if (y >= 150 && y < 175) index = (x + y) % 2 == 0 ? 3 : 4;
+      coloring::testing::Put(picture, x, y, index);
+    }
+  }
+  TPaletteEntries palette{};
+  palette[1] = {200, 30, 30, 0};
+  palette[2] = {30, 30, 200, 0};
+  palette[3] = {250, 250, 0, 0};
+  palette[4] = {0, 160, 0, 0};
+
+  testing::TTempFolder folder;
+  const QString pdf = Q(folder.Path() / "picture.pdf");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  ASSERT_TRUE(PrintPicture(printer, PictureImage(picture, palette, 1)));
+  const QRectF inside = printer.pageLayout().paintRect(QPageLayout::Inch);
+
+  constexpr int kDpi = 300;
+  QProcess render;
+  render.start(pdftoppm, {"-r", QString::number(kDpi), "-png", pdf, Q(folder.Path() / "page")});
+  ASSERT_TRUE(render.waitForFinished(60000));
+  ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+  std::vector<std::filesystem::path> pages;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+    if (entry.path().extension() == ".png") pages.push_back(entry.path());
+  ASSERT_EQ(pages.size(), 1u) << "one page";
+  const QImage page(Q(pages[0]));
+  ASSERT_GT(page.width(), page.height()) << "landscape";
+
+  // The printed area is everything that is not white paper.
+  const QImage paper = page.convertToFormat(QImage::Format_RGB32);
+  QRect printed;
+  for (int y = 0; y < paper.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(paper.constScanLine(y));
+    int left = 0, right = paper.width() - 1;
+    while (left <= right && row[left] == qRgb(255, 255, 255))
+      ++left;
+    while (right >= left && row[right] == qRgb(255, 255, 255))
+      --right;
+    if (left <= right) printed |= QRect(left, y, right - left + 1, 1);
+  }
+  ASSERT_FALSE(printed.isEmpty());
+  EXPECT_NEAR(printed.center().x(), page.width() / 2.0, 2);
+  EXPECT_NEAR(printed.center().y(), page.height() / 2.0, 2);
+  EXPECT_NEAR(double(printed.width()) / printed.height(), 376.0 / 225.0, 0.01);
+  const double fullWidth = inside.width() * kDpi;
+  const double fullHeight = inside.height() * kDpi;
+  EXPECT_TRUE(std::abs(printed.width() - fullWidth) <= 4 ||
+              std::abs(printed.height() - fullHeight) <= 4)
+      << printed.width() << " x " << printed.height() << " in " << fullWidth << " x " << fullHeight;
+
+  // The colour at the middle of picture pixel (X, Y), and whether it is
+  // Index's colour; the renderer's colour conversion may move a channel by a
+  // few steps.
+  const auto near = [&palette](QRgb shown, std::uint8_t index) {
+    const QRgb want = ColorOf(palette, index);
+    return std::abs(qRed(shown) - qRed(want)) <= 6 && std::abs(qGreen(shown) - qGreen(want)) <= 6 &&
+           std::abs(qBlue(shown) - qBlue(want)) <= 6;
+  };
+  const double block = double(printed.width()) / kPictureWidth;
+  const auto at = [&](int x, int y, double fx = 0.5, double fy = 0.5) {
+    return page.pixel(printed.left() + static_cast<int>((x + fx) * block),
+                      printed.top() + static_cast<int>((y + fy) * block));
+  };
+  for (int y : {10, 100, 200}) {
+    EXPECT_TRUE(near(at(10, y), 1));
+    EXPECT_TRUE(near(at(93, y), 1));
+    EXPECT_TRUE(near(at(94, y), 2));
+    EXPECT_TRUE(near(at(370, y), 2));
+  }
+  // The red quarter ends a quarter of the way across.
+  int firstBlue = printed.left();
+  while (firstBlue < printed.right() && !near(page.pixel(firstBlue, printed.top() + 20), 2))
+    ++firstBlue;
+  EXPECT_NEAR(firstBlue - printed.left(), printed.width() / 4.0, 2);
+  // Every check is a sharp block of its own colour, also off its middle,
+  // where smoothing would blend it with its neighbours.
+  for (int x = 100; x < 110; ++x) {
+    for (int y = 160; y < 164; ++y) {
+      for (double f : {0.3, 0.7})
+        EXPECT_TRUE(near(at(x, y, f, 1 - f), (x + y) % 2 == 0 ? 3 : 4)) << x << ", " << y;
+    }
+  }
+}
+
+// The main window on this build's game data.
+class PictureActionsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(BuildBin() / "vrell.kp8"))
+      GTEST_SKIP() << "no data files in " << BuildBin();
+    HomeFolder = BuildBin().string() + "/";
+    DataFolder = HomeFolder + "dat/";
+    InstallFolder = Saves.Folder();
+    ShowSplash = false;
+    UI.MessageHook = [this](TMessageKind, TMessageButtons, const std::string& text) {
+      Boxes.push_back(text);
+      return TAnswer::No;
+    };
+    Form = std::make_unique<TFormVrell>(UI);
+    ASSERT_TRUE(Form->FormCreate(HomeFolder + "vrell.kp8"));
+    Form->SetWindows(&Help, &About);
+    Form->show();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    Form.reset();
+    ShowSplash = true;
+  }
+
+  testing::TTempFolder Saves;
+  TQtUserInterface UI;
+  std::vector<std::string> Boxes;
+  TCursorTable Cursors;
+  TFormHelp Help;
+  TDlgAbout About{QUrl(), Cursors};
+  std::unique_ptr<TFormVrell> Form;
+};
+
+TEST_F(PictureActionsTest, RightClickOnAThumbnailOffersSaveAndPrintWithoutSwitchingPicture) {
+  TPaletteView* box = Form->PicBoxes[1];
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
+                          box->mapToGlobal(QPoint(20, 20)));
+  QApplication::sendEvent(box, &event);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  QStringList entries;
+  for (const QAction* action : menu->actions())
+    entries << action->text();
+  EXPECT_EQ(entries, QStringList({"Save picture as image...", "Print picture..."}));
+  menu->close();
+  EXPECT_EQ(Form->Core().SelectedPic(), 0);
+  EXPECT_EQ(Form->PictureActions->CurrentPicture(), 0) << "the title room is no picture";
+}
+
+TEST_F(PictureActionsTest, CtrlSInAPictureRoomOffersADatedNameInThePicturesFolder) {
+  testing::TTempFolder home;
+  const QByteArray oldHome = qgetenv("HOME");
+  const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", QByteArray::fromStdString(home.Path().string()));
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((home.Path() / "config").string()));
+  QTest::mouseClick(Form->PicBoxes[2], Qt::LeftButton);
+  ASSERT_EQ(Form->PictureActions->CurrentPicture(), 3);
+  Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  QString offered;
+  QTimer::singleShot(0, [&offered] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      offered = dialog->selectedFiles().value(0);
+      dialog->reject();
+    }
+  });
+  QTest::keyClick(Form.get(), Qt::Key_S, Qt::ControlModifier);
+  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  qputenv("HOME", oldHome);
+  qputenv("XDG_CONFIG_HOME", oldConfig);
+  const QFileInfo file(offered);
+  EXPECT_EQ(file.absolutePath(), pictures + "/Wemp's Glorb Vrell");
+  EXPECT_TRUE(file.dir().exists());
+  EXPECT_TRUE(QRegularExpression(R"(^Picture 3 \d{4}-\d\d-\d\d \d\d-\d\d\.png$)")
+                  .match(file.fileName())
+                  .hasMatch())
+      << file.fileName().toStdString();
+  EXPECT_FALSE(file.exists()) << "Cancel saves nothing";
+}
+
+TEST_F(PictureActionsTest, SavesPictureTwoAtFourTimesItsSizeAndTellsWhyASaveFailed) {
+  const QString good = Q(Saves.Path() / "two.png");
+  ASSERT_TRUE(Form->PictureActions->SavePictureAs(2, good));
+  const QImage saved(good);
+  EXPECT_EQ(saved.size(), QSize(1504, 900));
+  EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
+            Form->PictureActions->PictureImage(2, 4).convertToFormat(QImage::Format_RGB32));
+  EXPECT_TRUE(Boxes.empty());
+
+  // A folder that cannot exist: its parent is a file.
+  Saves.Touch("blocked");
+  const QString bad = Q(Saves.Path() / "blocked" / "two.png");
+  EXPECT_FALSE(Form->PictureActions->SavePictureAs(2, bad));
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_NE(Boxes[0].find("The picture could not be saved."), std::string::npos) << Boxes[0];
+  EXPECT_NE(Boxes[0].find(bad.toStdString()), std::string::npos) << Boxes[0];
+  EXPECT_GT(Boxes[0].size(),
+            std::string("The picture could not be saved.\r\n\r\n").size() + bad.size() + 4)
+      << "the reason is missing: " << Boxes[0];
+  EXPECT_EQ(std::filesystem::file_size(Saves.Path() / "blocked"), 1u);
+  EXPECT_TRUE(QImage(good) == saved) << "the earlier file is untouched";
+}
+
+}  // namespace
+}  // namespace vrell
