@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/command_line.h"
 #include "coloring/picture_export.h"
 #include "engine/main_window_core.h"
 
@@ -47,7 +48,7 @@ QString Reason(const QString& fileName, const QString& reason) {
 }  // namespace
 
 QImage PictureImage(const TPixelImage& pixels, const TPaletteEntries& palette, int scale) {
-  scale = std::clamp(scale, 1, kMaxPictureScale);
+  scale = std::clamp(scale, 1, kMaxExportScale);
   QList<QRgb> colors(256);
   for (std::size_t i = 0; i < 256; ++i)
     colors[static_cast<qsizetype>(i)] = qRgb(palette[i].Red, palette[i].Green, palette[i].Blue);

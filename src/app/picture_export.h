@@ -14,9 +14,9 @@ class QPrinter;
 namespace vrell {
 
 constexpr int kDefaultPictureScale = 4;
-constexpr int kMaxPictureScale = 16;
 
-// Every picture pixel becomes a Scale x Scale block of its palette colour.
+// Every picture pixel becomes a Scale x Scale block of its palette colour
+// (Scale limited to 1 .. kMaxExportScale).
 QImage PictureImage(const TPixelImage& pixels, const TPaletteEntries& palette, int scale);
 
 // Writes Image as a PNG file through a temporary file that replaces FileName

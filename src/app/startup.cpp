@@ -16,6 +16,7 @@
 #include "app/fonts.h"
 #include "app/form_help.h"
 #include "app/form_vrell.h"
+#include "app/picture_export.h"
 #include "app/qt_user_interface.h"
 #include "app/settings.h"
 #include "app/settings_file_store.h"
@@ -75,6 +76,25 @@ std::string ProgramFile() {
   return QDir::toNativeSeparators(file).toStdString();
 }
 
+// The export opens no window, so it needs no display: a core application is
+// enough to know the program's own file, from which the folders follow as
+// they do for the game.
+int ExportPictures(int argc, char** argv, const TCommandLineOptions& options) {
+  QCoreApplication core(argc, argv);
+  std::unique_ptr<ISettingsStore> store = OpenSettingsStore();
+  try {
+    const TFolders folders = LocateFolders(*store, ProgramFile());
+    HomeFolder = folders.HomeFolder;
+    InstallFolder = folders.InstallFolder;
+    DataFolder = folders.DataFolder;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "vrell: %s\n", error.what());
+    return 1;
+  }
+  return ExportSavedPictures(QString::fromStdString(*options.ExportPicturesFolder),
+                             options.ExportScale, HomeFolder + "vrell.kp8");
+}
+
 }  // namespace
 
 void NameApplication() {
@@ -95,7 +115,8 @@ int RunProgram(int argc, char** argv) {
     std::fputs(commandLine.Error.c_str(), stderr);
     return commandLine.ExitCode;
   }
-  [[maybe_unused]] const TCommandLineOptions& options = commandLine.Options;
+  const TCommandLineOptions& options = commandLine.Options;
+  if (options.ExportPicturesFolder) return ExportPictures(argc, argv, options);
 
   // Whole-number scaling keeps every game pixel a sharp square of screen
   // pixels on high-density screens.

@@ -327,5 +327,133 @@ TEST_F(PictureActionsTest, SavesPictureTwoAtFourTimesItsSizeAndTellsWhyASaveFail
   EXPECT_TRUE(QImage(good) == saved) << "the earlier file is untouched";
 }
 
+// The program's command line, run as its own process with no display.
+class ExportCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(BuildBin() / "vrell.kp8") ||
+        !std::filesystem::exists(BuildBin() / "vrell-sim"))
+      GTEST_SKIP() << "no game or driver in " << BuildBin();
+    std::filesystem::create_directories(Install);
+    const std::filesystem::path config = Folder.Path() / "config";
+    TSettingsFileStore store(config / "vrell" / "vrell.conf");
+    ASSERT_TRUE(store.OpenKey(kProductKey, true));
+    store.WriteString(kDirectoryValue, Install.string());
+    store.CloseKey();
+    Environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+      Environment.remove(name);
+    Environment.insert("XDG_CONFIG_HOME", Q(config));
+  }
+
+  // Plays Scenario on the driver with the same folders; false when it failed.
+  bool Play(const std::string& scenario) {
+    const std::filesystem::path file = Folder.Path() / "scenario.txt";
+    std::ofstream(file) << scenario;
+    QProcess sim;
+    sim.setWorkingDirectory(Q(Folder.Path()));
+    sim.start(Q(BuildBin() / "vrell-sim"),
+              {"--home", Q(BuildBin()), "--install", Q(Install), "--seed", "7", Q(file)});
+    return sim.waitForFinished(120000) && sim.exitCode() == 0;
+  }
+
+  int Export(const QStringList& arguments) {
+    QProcess vrell;
+    vrell.setProcessEnvironment(Environment);
+    vrell.start(Q(BuildBin() / "vrell"), arguments);
+    if (!vrell.waitForFinished(60000)) return -1;
+    Output = vrell.readAllStandardOutput().toStdString();
+    Errors = vrell.readAllStandardError().toStdString();
+    return vrell.exitStatus() == QProcess::NormalExit ? vrell.exitCode() : -1;
+  }
+
+  testing::TTempFolder Folder;
+  std::filesystem::path Install = Folder.Path() / "install";
+  QProcessEnvironment Environment;
+  std::string Output, Errors;
+};
+
+// Colours in picture 1 and 2, then shows each picture (no object selected)
+// and closes, which saves slot 1.
+const char* const kColouring = R"(tick 130
+click 256 160
+tick 2
+click 426 131
+tick 8
+shift on
+tick
+click 472 174
+tick 8
+shift off
+tick
+click 60 120
+tick 2
+thumb 2
+tick 2
+click 200 200
+tick 2
+thumb 1
+tick 2
+shot view-1.png
+thumb 2
+tick 2
+shot view-2.png
+thumb 3
+tick 2
+shot view-3.png
+thumb 4
+tick 2
+shot view-4.png
+close
+)";
+
+TEST_F(ExportCommand, WritesTheFourPicturesOfTheAutomaticSaveWithoutADisplay) {
+  ASSERT_TRUE(Play(kColouring));
+  const std::filesystem::path out = Folder.Path() / "out" / "new";
+  ASSERT_EQ(Export({"--export-pictures", Q(out), "--scale", "2"}), 0) << Errors;
+  for (int n = 1; n <= 4; ++n) {
+    SCOPED_TRACE(n);
+    const QImage view(Q(Folder.Path() / ("view-" + std::to_string(n) + ".png")));
+    const QImage exported(Q(out / ("picture-" + std::to_string(n) + ".png")));
+    ASSERT_EQ(exported.size(), QSize(752, 450));
+    const QImage shown = view.copy(15, 15, kPictureWidth, kPictureHeight);
+    const QImage halved = exported.scaled(kPictureWidth, kPictureHeight, Qt::IgnoreAspectRatio,
+                                          Qt::FastTransformation);
+    EXPECT_EQ(halved.convertToFormat(QImage::Format_RGB32),
+              shown.convertToFormat(QImage::Format_RGB32));
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), {}), 4);
+}
+
+TEST_F(ExportCommand, AMissingOrDamagedSaveOrAnUnwritableFolderFailsAndWritesNothing) {
+  const std::filesystem::path out = Folder.Path() / "out";
+  EXPECT_EQ(Export({"--export-pictures", Q(out)}), 1);
+  EXPECT_NE(Errors.find("no saved game"), std::string::npos) << Errors;
+  EXPECT_FALSE(std::filesystem::exists(out));
+
+  ASSERT_TRUE(Play("tick 130\nclose\n"));
+  const std::filesystem::path saved = Install / "QVB_sg1.dat";
+  std::filesystem::resize_file(saved, std::filesystem::file_size(saved) / 2);
+  const auto damagedSize = std::filesystem::file_size(saved);
+  EXPECT_EQ(Export({"--export-pictures", Q(out)}), 1);
+  EXPECT_NE(Errors.find("is damaged"), std::string::npos) << Errors;
+  EXPECT_FALSE(std::filesystem::exists(out));
+  EXPECT_EQ(std::filesystem::file_size(saved), damagedSize) << "the damaged save stays as it is";
+
+  ASSERT_TRUE(Play("tick 130\nclose\n"));
+  Folder.Touch("blocked");
+  const std::filesystem::path blocked = Folder.Path() / "blocked" / "out";
+  EXPECT_EQ(Export({"--export-pictures", Q(blocked)}), 1);
+  EXPECT_NE(Errors.find(blocked.string()), std::string::npos) << Errors;
+  EXPECT_FALSE(std::filesystem::exists(blocked));
+
+  // The third picture cannot be written: the first two are not kept either.
+  const std::filesystem::path partly = Folder.Path() / "partly";
+  std::filesystem::create_directories(partly / "picture-3.png");
+  EXPECT_EQ(Export({"--export-pictures", Q(partly)}), 1);
+  EXPECT_NE(Errors.find("picture-3.png"), std::string::npos) << Errors;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(partly), {}), 1);
+}
+
 }  // namespace
 }  // namespace vrell
