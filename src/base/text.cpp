@@ -102,9 +102,16 @@ TRect ExtractRect(std::string& text) {
 std::string ReadTextLine(TStream& stream) {
   std::string line;
   line.reserve(64);
+  bool begun = false;
   for (;;) {
     unsigned char byte;
-    if (stream.Read(&byte, 1) != 1) throw SilentAbort();
+    if (stream.Read(&byte, 1) != 1) {
+      // Editors may leave out the final line feed; that line is still part
+      // of the text. Only a stream with nothing left ends the reading.
+      if (begun) return line;
+      throw SilentAbort();
+    }
+    begun = true;
     if (byte == 10) return line;
     if (byte == 9) byte = ' ';
     const bool printable = (byte >= 32 && byte <= 126) || byte >= 160;

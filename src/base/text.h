@@ -37,8 +37,9 @@ void ExtractBounds(std::string& text, TBounds& bounds);
 TRect ExtractRect(std::string& text);
 
 // One line of a byte stream: tabs become blanks, bytes outside 32..126 and
-// 160..255 are dropped, at most 255 bytes are kept. Raises SilentAbort when
-// the stream ends before a line feed.
+// 160..255 are dropped, at most 255 bytes are kept. A last line without a
+// line feed is returned like any other; SilentAbort is raised when the
+// stream has no byte left.
 std::string ReadTextLine(TStream& stream);
 
 }  // namespace vrell

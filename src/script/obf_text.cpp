@@ -5,6 +5,7 @@
 #include "base/exceptions.h"
 #include "base/stream.h"
 #include "base/text.h"
+#include "engine/safe_file.h"
 
 namespace vrell {
 
@@ -68,9 +69,9 @@ void TObfText::Compile(const std::string& textFile, const std::string& compiledF
   bytes.resize(size, 0);
   Scramble(bytes);
 
-  TFileStream compiled(compiledFile, TFileStream::TMode::Create);
-  compiled.Write(bytes.data(), bytes.size());
-  compiled.Close();
+  // A compiled form cut short would be newer than its text and so never be
+  // rebuilt: it is replaced whole or not at all.
+  WriteFileSafely(compiledFile, bytes);
 }
 
 TObfText::TObfText(const std::string& fileName) {

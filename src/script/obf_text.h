@@ -24,7 +24,9 @@ class TObfText {
   // Receives a line, may change it, answers whether to write it.
   using TLineFilter = std::function<bool(std::string& line)>;
 
-  // Writes CompiledFile from the lines of TextFile that Filter keeps.
+  // Writes CompiledFile from the lines of TextFile that Filter keeps. The
+  // file is replaced whole through the safe file layer; when that fails,
+  // StreamError is raised and the old file stays as it was.
   static void Compile(const std::string& textFile, const std::string& compiledFile,
                       const TLineFilter& filter);
 

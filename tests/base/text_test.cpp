@@ -96,7 +96,13 @@ TEST(Text, ReadTextLineFiltersAndEndsQuietly) {
   TMemoryStream stream(bytes.data(), bytes.size());
   EXPECT_EQ(ReadTextLine(stream), "a b");
   EXPECT_EQ(ReadTextLine(stream), "xy\xc8z");
+  // The last line counts without its line feed; only the end after it stops.
+  EXPECT_EQ(ReadTextLine(stream), "last");
   EXPECT_THROW(ReadTextLine(stream), SilentAbort);
+  const std::string ended = "one\n";
+  TMemoryStream endedStream(ended.data(), ended.size());
+  EXPECT_EQ(ReadTextLine(endedStream), "one");
+  EXPECT_THROW(ReadTextLine(endedStream), SilentAbort);
 
   const std::string longLine = std::string(400, 'q') + "\nnext\n";
   TMemoryStream longStream(longLine.data(), longLine.size());

@@ -41,13 +41,14 @@ TEST_F(ObfTextTest, CompiledLinesComeBackFilteredThenFillerAsEmptyLines) {
   };
   const auto lines = RoundTrip("one\r\ndrop\n\ttwo\nlast line without feed", filter);
   const auto bytes = ReadFileBytes(DatFile());
-  // Records "<one>" and "< two>": 6 + 7 bytes, then filler.
+  // Records "<one>", "< two>" and the last line, which has no line feed:
+  // 6 + 7 + 25 bytes, then filler.
   ASSERT_EQ(bytes.size() % TObfText::BlockCount(bytes.size()), 0u);
-  const std::size_t filler = bytes.size() - 13;
+  const std::size_t filler = bytes.size() - 38;
   EXPECT_GE(filler, 1u);
   EXPECT_LE(filler, TObfText::BlockCount(bytes.size()));
-  std::vector<std::string> expected{"<one>", "< two>"};
-  expected.resize(2 + filler);
+  std::vector<std::string> expected{"<one>", "< two>", "<last line without feed>"};
+  expected.resize(3 + filler);
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 6).find("one"), std::string::npos)
       << "the file must not be plain text";

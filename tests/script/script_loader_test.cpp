@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <memory>
 
 #include "base/exceptions.h"
 
@@ -10,6 +13,7 @@
 #include "engine/globals.h"
 #include "engine/register.h"
 #include "engine/room.h"
+#include "engine/safe_file.h"
 #include "engine/title_room.h"
 #include "engine/world.h"
 #include "script/obf_text.h"
@@ -236,6 +240,64 @@ TEST_F(ScriptFileTest, TextIsCompiledWhenNewerAndTheCompiledFormIsRead) {
   TWorld fifth(UI);
   LoadScriptFiles(fifth, Text(), Dat());
   EXPECT_TRUE(fifth.Rooms().IsEmpty());
+  EXPECT_TRUE(UI.Boxes.empty());
+}
+
+// Lets the first Budget bytes of every safe write reach the disk and then
+// fails, as a full disk does.
+class TFullDisk final : public TFileLayer {
+ public:
+  explicit TFullDisk(std::size_t budget) : Budget_(budget) {}
+  std::unique_ptr<TStream> Create(const std::string& fileName) override {
+    return std::make_unique<TCutShort>(TFileLayer::Create(fileName), Budget_);
+  }
+
+ private:
+  class TCutShort final : public TStream {
+   public:
+    TCutShort(std::unique_ptr<TStream> inner, std::size_t budget)
+        : Inner_(std::move(inner)), Budget_(budget) {}
+    std::size_t Read(void*, std::size_t) override { return 0; }
+    void Write(const void* buffer, std::size_t count) override {
+      const std::size_t kept = std::min(count, Budget_);
+      Inner_->Write(buffer, kept);
+      Budget_ -= kept;
+      if (kept < count) throw StreamError("disk full");
+    }
+    std::int64_t Position() const override { return Inner_->Position(); }
+    void Seek(std::int64_t position) override { Inner_->Seek(position); }
+    std::int64_t Size() const override { return Inner_->Size(); }
+
+   private:
+    std::unique_ptr<TStream> Inner_;
+    std::size_t Budget_;
+  };
+
+  std::size_t Budget_;
+};
+
+TEST_F(ScriptFileTest, ACompileThatFailsHalfWayKeepsTheOldFormAndIsRetried) {
+  WriteText("begin a\nroom a First\n");
+  LoadScriptFiles(Game, Text(), Dat());
+  const auto old = ReadFileBytes(Dat());
+  WriteText("begin b\nroom b Second\n");
+  std::filesystem::last_write_time(Text(),
+                                   std::filesystem::last_write_time(Dat()) + std::chrono::hours(1));
+
+  TFullDisk full(old.size() / 2);
+  SetFileLayer(&full);
+  TWorld failed(UI);
+  EXPECT_THROW(LoadScriptFiles(failed, Text(), Dat()), StreamError);
+  SetFileLayer(nullptr);
+  EXPECT_EQ(ReadFileBytes(Dat()), old);
+  EXPECT_FALSE(std::filesystem::exists(Dat() + ".tmp"));
+
+  // The compiled form is still older than the text, so the next start
+  // compiles again, and nothing garbled is ever read.
+  TWorld next(UI);
+  LoadScriptFiles(next, Text(), Dat());
+  EXPECT_NE(next.FindRoom("B"), nullptr);
+  EXPECT_EQ(next.FindRoom("A"), nullptr);
   EXPECT_TRUE(UI.Boxes.empty());
 }
 
