@@ -87,6 +87,7 @@ void TVrellDrawing::Redraw(const TRect& r) {
 
 void TVrellDrawing::Clear() {
   Objects_.Clear();
+  Cascade_ = {0, 0};
   Chart_.Reset();
   if (Background_) Chart_.AddObject(*Background_);
 }
@@ -99,9 +100,11 @@ void TVrellDrawing::SetBackground(int bgNo, bool plain) {
   // Checked before the old background goes, so a bad number leaves the
   // picture as it was.
   if (bgNo < 0 || bgNo > kLastBackground) throw SHException("Vrell background range error");
-  ClearBackground();
+  // Built before the old one goes: a picture left without a background
+  // could never be saved again.
+  auto background = std::make_unique<TVrellBG>(bgNo, CopyRecord(bgNo), plain);
+  Background_ = std::move(background);
   Plain_ = plain;
-  Background_ = std::make_unique<TVrellBG>(bgNo, CopyRecord(bgNo), plain);
   RebuildChart();
   RedrawAll();
 }
@@ -110,8 +113,17 @@ void TVrellDrawing::AddObject(int itemNo, bool randomColors) {
   if (!IsObjectItem(itemNo)) return;
   THotImage sheet(SheetName(itemNo, false));
   const TRect r = ObjectRect(itemNo);
-  const TPoint pos =
-      PtAdd(Cascade_, {(kPictureWidth - RectWidth(r)) / 2, (kPictureHeight - RectHeight(r)) / 2});
+  const int w = RectWidth(r);
+  const int h = RectHeight(r);
+  const TPoint centre{(kPictureWidth - w) / 2, (kPictureHeight - h) / 2};
+  // Objects placed one after another step down and right from the centre;
+  // one that would reach past the picture's edge starts the steps again, so
+  // a new object is always where the child can see and drag it.
+  TPoint pos = PtAdd(centre, Cascade_);
+  if (pos.X + w > kPictureWidth || pos.Y + h > kPictureHeight) {
+    Cascade_ = {0, 0};
+    pos = centre;
+  }
   Cascade_ = PtAdd(Cascade_, kCascadeStep);
   auto obj = std::make_unique<TVrellDrawingObject>(*sheet.GetImageData(), r, pos,
                                                    CopyRecord(itemNo), randomColors);
@@ -273,6 +285,7 @@ void TVrellDrawing::SaveToStream(TStream& stream) const {
 void TVrellDrawing::LoadFromStream(TStream& stream) {
   SetTarget(nullptr, TargetPos_);
   Objects_.Clear();
+  Cascade_ = {0, 0};
   const std::uint8_t bgNo = ReadRecordByte(stream);
   const bool plain = ReadRecordByte(stream) != 0;
   // A number out of range would pick no background, or read the record
@@ -290,6 +303,8 @@ void TVrellDrawing::LoadFromStream(TStream& stream) {
     if (Object(k)->Half()) SetHalf(k, true);
   }
   RebuildChart();
+  // The next object the child adds lands in the centre, as in a new picture.
+  Cascade_ = {0, 0};
 }
 
 }  // namespace vrell::coloring

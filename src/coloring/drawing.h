@@ -37,12 +37,16 @@ class TVrellDrawing {
   // RedrawAll limited to R (picture coordinates).
   void Redraw(const TRect& r);
 
-  // Destroys every object and charts the background alone; draws nothing.
+  // Destroys every object, restarts the cascade and charts the background
+  // alone; draws nothing.
   void Clear();
   void ClearBackground();
+  // Replaces the background; when the new one cannot be made the old one
+  // stays.
   void SetBackground(int bgNo, bool plain);
   // Places object ItemNo (8 to 39) on top, centred and shifted by the
-  // cascade; other numbers add nothing.
+  // cascade, which starts again at the centre rather than let the object
+  // reach past the picture's edge; other numbers add nothing.
   void AddObject(int itemNo, bool randomColors);
   void FillAt(TPoint p, std::uint8_t color);
   // Moves object k to P, keeping at least 10 pixels of it inside the
@@ -70,8 +74,9 @@ class TVrellDrawing {
 
   // The picture's part of a saved game. Loading raises "Saved game is
   // damaged." for a background number above 7, an object number outside 8
-  // to 39, more than 15 objects or a record cut short; what was read before
-  // stays in the picture.
+  // to 39, more than 15 objects, a record the object refuses or one cut
+  // short; what was read before stays in the picture. A load restarts the
+  // cascade.
   void LoadFromStream(TStream& stream);
   void SaveToStream(TStream& stream) const;
 

@@ -14,6 +14,11 @@ namespace vrell::coloring {
 namespace {
 
 constexpr std::uint16_t kSavedGameDamaged = 1351;
+// Placing, dragging and halving keep an object within a few hundred pixels
+// of the picture. A saved position farther out than this is damage, and the
+// bound keeps every sum of a position with a size or an offset far from the
+// integer limits.
+constexpr std::int32_t kFarthestSavedPosition = 1 << 16;
 
 // Puts a surface's transparency back on every way out.
 class TTransparencyGuard {
@@ -180,10 +185,20 @@ std::int32_t Int32At(const std::vector<std::uint8_t>& b, std::size_t at) {
 
 }  // namespace
 
+bool TVrellDrawingObject::SavedPlacementFits(TPoint pos, std::uint8_t mirrored,
+                                             std::uint8_t half) const {
+  const auto near = [](std::int32_t v) {
+    return v >= -kFarthestSavedPosition && v <= kFarthestSavedPosition;
+  };
+  return near(pos.X) && near(pos.Y) && mirrored <= 1 && half <= 1;
+}
+
 void TVrellDrawingObject::LoadFromStream(TStream& stream) {
   const auto head = ReadRecordBytes(stream, 11);
   if (head[0] != kClassID) RaiseSavedGameDamaged();
-  SetPosition({Int32At(head, 1), Int32At(head, 5)});
+  const TPoint pos{Int32At(head, 1), Int32At(head, 5)};
+  if (!SavedPlacementFits(pos, head[9], head[10])) RaiseSavedGameDamaged();
+  SetPosition(pos);
   // Mirrored before the colours, so they land on the seeds as they were
   // when saved.
   SetMirrored(head[9] != 0);
@@ -224,6 +239,10 @@ TVrellBG::TVrellBG(int bgNo, std::unique_ptr<MapRecord> map, bool plain)
     if (!plain) FillSeed(Map().Seed(r), color);
     SetRegionColor(r, color);
   }
+}
+
+bool TVrellBG::SavedPlacementFits(TPoint pos, std::uint8_t mirrored, std::uint8_t half) const {
+  return pos == TPoint{0, 0} && mirrored == 0 && half == 0;
 }
 
 }  // namespace vrell::coloring

@@ -56,8 +56,9 @@ class TVrellDrawingObject : public TZefNode {
   // The saved record: class number 14, position, the mirror and half flags
   // and one colour per region. Unlike other nodes this reads its class
   // number itself, because the picture reads records without recreation.
-  // Raises StdException "Saved game is damaged." for a wrong class number
-  // or a record cut short.
+  // Raises StdException "Saved game is damaged." for a wrong class number,
+  // a position or flags that SavedPlacementFits refuses (neither changes
+  // the object), or a record cut short.
   void LoadFromStream(TStream& stream) override;
   void SaveToStream(TStream& stream) const override;
 
@@ -65,6 +66,9 @@ class TVrellDrawingObject : public TZefNode {
 
  protected:
   TVrellDrawingObject(std::unique_ptr<THotImage> image, std::unique_ptr<MapRecord> map);
+  // Whether a saved position and mirror and half bytes can belong to this
+  // kind of object.
+  virtual bool SavedPlacementFits(TPoint pos, std::uint8_t mirrored, std::uint8_t half) const;
   // Floods the image at Seed unless Seed lies outside it.
   void FillSeed(TPoint seed, std::uint8_t color);
   void SetRegionColor(int region, std::uint8_t color) { Map_->SetColor(region, color); }
@@ -87,6 +91,10 @@ class TVrellDrawingObject : public TZefNode {
 class TVrellBG : public TVrellDrawingObject {
  public:
   TVrellBG(int bgNo, std::unique_ptr<MapRecord> map, bool plain);
+
+ protected:
+  // Only at (0, 0), neither mirrored nor halved.
+  bool SavedPlacementFits(TPoint pos, std::uint8_t mirrored, std::uint8_t half) const override;
 };
 
 // Raises StdException "Saved game is damaged.".

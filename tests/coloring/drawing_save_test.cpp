@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -11,6 +13,13 @@ namespace vrell::coloring {
 namespace {
 
 using testing::TCanvas;
+
+// Puts Value little-endian at Offset.
+void PutLong(std::vector<std::uint8_t>& bytes, std::size_t offset, std::int32_t value) {
+  const auto v = static_cast<std::uint32_t>(value);
+  for (std::size_t i = 0; i < 4; ++i)
+    bytes[offset + i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
 
 class DrawingSave : public testing::TColoringTest {
  protected:
@@ -97,6 +106,16 @@ TEST_F(DrawingSave, DamagedPicturesAreRefusedAndKeepWhatWasRead) {
       {"cut in the background", [](auto& b) { b.resize(10); }, 0},
       {"cut in an object", [](auto& b) { b.resize(b.size() - 1); }, 3},
       {"count missing", [](auto& b) { b.resize(15); }, 0},
+      // Positions near the integer limits, and a background that is not at
+      // the origin or is mirrored or halved, are no game's.
+      {"object at the largest x", [](auto& b) { PutLong(b, 18, INT32_MAX); }, 1},
+      {"object at the smallest y", [](auto& b) { PutLong(b, 22, INT32_MIN); }, 1},
+      {"object far beyond the picture", [](auto& b) { PutLong(b, 18, 70000); }, 1},
+      {"object mirror byte 2", [](auto& b) { b[26] = 2; }, 1},
+      {"object half byte 255", [](auto& b) { b[27] = 255; }, 1},
+      {"background moved", [](auto& b) { PutLong(b, 7, 1); }, 0},
+      {"background mirrored", [](auto& b) { b[11] = 1; }, 0},
+      {"background halved", [](auto& b) { b[12] = 1; }, 0},
   };
   for (const auto& c : cases) {
     auto bytes = good;

@@ -4,9 +4,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/exceptions.h"
 #include "coloring/coloring_fixture.h"
 #include "coloring/drawing.h"
 #include "coloring/exceptions.h"
+#include "image/kp8_writer.h"
 
 namespace vrell::coloring {
 namespace {
@@ -49,6 +51,16 @@ class Drawing : public testing::TColoringTest {
     return pixels;
   }
 
+  // The picture's part of the view, as the child sees it.
+  std::vector<std::uint8_t> ShownPicture() {
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < kPictureHeight; ++y) {
+      for (int x = 0; x < kPictureWidth; ++x)
+        pixels.push_back(Shown({x, y}));
+    }
+    return pixels;
+  }
+
   TCanvas& View() { return *ViewCanvas; }
 
   std::unique_ptr<TCanvas> ViewCanvas;
@@ -77,6 +89,30 @@ TEST_F(Drawing, NewObjectsLandCentredAndCascade) {
   EXPECT_EQ(Picture->ObjectCount(), 3);
 }
 
+TEST_F(Drawing, NewObjectsStayInsideThePictureAndTheCascadeRestarts) {
+  const TRect picture{0, 0, kPictureWidth, kPictureHeight};
+  const int items[] = {17, 8, 24, 39, 9};
+  for (int n = 0; n < 60; ++n) {
+    Picture->AddObject(items[n % 5], false);
+    const TRect bounds = Picture->Object(n + 1)->Bounds();
+    ASSERT_EQ(IntersectRect(bounds, picture), bounds) << "object " << n + 1;
+  }
+
+  // Clearing (as deleting everything does) and loading each start the steps
+  // again from the centre.
+  Picture->Clear();
+  Picture->AddObject(17, false);
+  EXPECT_EQ(Picture->Object(1)->Position(), (TPoint{165, 90}));
+  Picture->AddObject(17, false);
+  TMemoryStream saved;
+  Picture->SaveToStream(saved);
+  Picture->AddObject(17, false);
+  saved.Seek(0);
+  Picture->LoadFromStream(saved);
+  Picture->AddObject(17, false);
+  EXPECT_EQ(Picture->Object(3)->Position(), (TPoint{165, 90}));
+}
+
 TEST_F(Drawing, FillsTheTopmostRegionAndRedrawsIt) {
   Picture->AddObject(17, false);
   Picture->AddObject(17, false);  // at (170, 93), over the first one
@@ -85,7 +121,8 @@ TEST_F(Drawing, FillsTheTopmostRegionAndRedrawsIt) {
   EXPECT_EQ(Picture->Object(1)->Map().Color(1), kObjectBlank);
   EXPECT_EQ(Shown({175, 110}), 60);
   EXPECT_EQ(Shown({167, 110}), kObjectBlank);  // the lower object's region
-  EXPECT_EQ(Render(), Render());
+  // Redrawing only the changed part leaves the view as a whole redraw would.
+  EXPECT_EQ(ShownPicture(), Render());
 }
 
 TEST_F(Drawing, DragsAreClampedToKeepTenPixelsInside) {
@@ -214,6 +251,23 @@ TEST_F(Drawing, ResetColorsBlanksRegionsAndTheSelectionFrameIsDrawn) {
   EXPECT_FALSE(Picture->PointInObject({210, 134}, 1).has_value());
   Picture->SetSelected(1, false);
   EXPECT_EQ(Shown({165, 90}), kBackgroundBlank);
+}
+
+TEST_F(Drawing, AFailedBackgroundChangeKeepsTheOldBackground) {
+  Picture->FillAt({5, 5}, 60);
+  const auto before = Render();
+  // A library without the new background's image.
+  TKP8Library empty(Display);
+  empty.Open(std::make_unique<TMemoryStream>(TKP8LibraryWriter(testing::GreyPalette()).Bytes()),
+             "empty.kp8");
+  THotImage::SetDefaultLibrary(&empty);
+  EXPECT_THROW(Picture->SetBackground(3, false), KP8Exception);
+  THotImage::SetDefaultLibrary(Library.get());
+  ASSERT_NE(Picture->Background(), nullptr);
+  EXPECT_TRUE(Picture->Plain());
+  EXPECT_EQ(Render(), before);
+  TMemoryStream saved;
+  EXPECT_NO_THROW(Picture->SaveToStream(saved));
 }
 
 TEST_F(Drawing, RedrawKeepsTheTargetsClipAndStaysInsideThePicture) {

@@ -208,10 +208,15 @@ TEST_F(ColoringGame, TheEraserAsksBeforeWorkingOnTheWholeScene) {
   EXPECT_EQ(Picture().Object(1)->Map().Color(1), 16);            // item 8
   EXPECT_EQ(PictureAt({5, 5}), 16);
 
-  // Shift with Yes deletes everything.
+  // Shift with Yes deletes everything, and the next object lands in the
+  // centre again.
+  Keys(false, false);
+  ClickButton(5);
+  ASSERT_NE(Picture().Cascade(), (TPoint{0, 0}));
   UI.Answers = {TAnswer::Yes};
   Keys(true, false);
   Eraser();
+  EXPECT_EQ(Picture().Cascade(), (TPoint{0, 0}));
   EXPECT_EQ(Picture().ObjectCount(), 0);
   EXPECT_EQ(Room().ObjectCount, 0);
   EXPECT_EQ(IconCells(), CellsOf({}));
