@@ -101,19 +101,23 @@ TEST(ImageRecord, FailedDecodingLeavesNoSurface) {
   TKP8Image image;
   // The band table still names the missing byte: the record is cut short.
   EXPECT_THROW(image.Load(stream), KP8Exception);
+  // A record that loads but cannot be decoded: its first row begins with a
+  // copy from the row above, which a band's first row does not have.
   bytes = Record();
-  bytes.back() ^= 0xFF;  // may or may not decode; must never crash
+  const std::size_t firstCode = 18 + 4 * std::size_t{bytes[12]} + 3;
+  bytes[firstCode] = 7;
   TMemoryStream other(bytes);
   image.Load(other);
+  ASSERT_EQ(image.Header.State, kImageEncoded);
   TPBMInfo info = TPBMInfo::MakeDefault();
   std::string error;
-  auto surface = image.MakeImageData(&info, &error);
-  if (surface) {
-    image.ReleaseImageData(std::move(surface));
-  } else {
-    EXPECT_FALSE(error.empty());
-    EXPECT_EQ(image.Header.State, kImageEmpty);
-  }
+  EXPECT_EQ(image.MakeImageData(&info, &error), nullptr);
+  EXPECT_EQ(error, "Decode: invalid line code");
+  EXPECT_EQ(image.Header.State, kImageEmpty);
+  EXPECT_TRUE(image.Segments.empty());
+  // Nothing half decoded is handed out later either.
+  EXPECT_EQ(image.MakeImageData(&info, &error), nullptr);
+  EXPECT_EQ(error, "MakeImageData: image not loaded");
 }
 
 }  // namespace

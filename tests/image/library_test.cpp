@@ -229,12 +229,18 @@ TEST_F(LibraryTest, DrawImageShowsTheWholeImage) {
 TEST(Library, RegisteredReferencesAreClearedWhenTheLibraryGoes) {
   testing::TFakeDisplay display;
   auto library = std::make_unique<TKP8Library>(display);
+  TKP8Library second(display);
   TKP8Library* held = library.get();
-  TKP8Library* other = nullptr;
+  TKP8Library* other = &second;  // does not hold this library: ignored
+  TKP8Library* dropped = library.get();
   library->RegisterReference(held);
-  library->RegisterReference(other);  // does not hold this library: ignored
+  library->RegisterReference(other);
+  library->RegisterReference(dropped);
+  library->UnregisterReference(dropped);
   library.reset();
   EXPECT_EQ(held, nullptr);
+  EXPECT_EQ(other, &second);
+  EXPECT_NE(dropped, nullptr);
 }
 
 }  // namespace
