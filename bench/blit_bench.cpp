@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench_main.h"
 #include "bench_surface.h"
 #include "support/pictures.h"
 
@@ -66,6 +67,6 @@ void BM_Memcpy(benchmark::State& state) {
 BENCHMARK(BM_Blit)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Memcpy)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+[[maybe_unused]] const bool kAgainstMemcpy = vrell::bench::AddRatio("BM_Blit", "BM_Memcpy");
 
-BENCHMARK_MAIN();
+}  // namespace

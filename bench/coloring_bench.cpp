@@ -2,7 +2,7 @@
 // built data files (vrell.kp8 and dat/ beside this program, or in the folder
 // named by VRELL_DATA_HOME): a fill click with its thumbnail, one drag move
 // of the largest object, placing an object, and entering a picture room that
-// holds 15 objects. Run with --benchmark_repetitions=N to get medians.
+// holds 15 objects.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -14,6 +14,7 @@
 #include <string>
 
 #include "base/random.h"
+#include "bench_data.h"
 #include "coloring/vrell_room.h"
 #include "engine/globals.h"
 #include "engine/main_window_core.h"
@@ -25,16 +26,11 @@ namespace {
 using vrell::TPoint;
 using vrell::coloring::TVrellRoom;
 
-std::string DataHome() {
-  if (const char* home = std::getenv("VRELL_DATA_HOME")) return std::string(home) + "/";
-  return std::filesystem::canonical("/proc/self/exe").parent_path().string() + "/";
-}
-
 // The game started on a fresh install folder, in room VRELL1.
 class TGame {
  public:
   TGame() {
-    vrell::HomeFolder = DataHome();
+    vrell::HomeFolder = vrell::bench::DataHome();
     vrell::DataFolder = vrell::HomeFolder + "dat/";
     Install_ = std::filesystem::temp_directory_path() /
                ("vrell-coloring-bench-" + std::to_string(::getpid()));
@@ -175,5 +171,3 @@ BENCHMARK(BM_AddObject)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GoRoomFullPicture)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

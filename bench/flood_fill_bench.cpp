@@ -7,6 +7,7 @@
 #include <opencv2/imgproc.hpp>
 #include <vector>
 
+#include "bench_main.h"
 #include "bench_surface.h"
 #include "support/pictures.h"
 
@@ -111,6 +112,7 @@ BENCHMARK(BM_FloodFill)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CvFloodFill)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Memset)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+[[maybe_unused]] const bool kAgainstOpenCv = bench::AddRatio("BM_FloodFill", "BM_CvFloodFill");
+[[maybe_unused]] const bool kAgainstMemset = bench::AddRatio("BM_FloodFill", "BM_Memset");
 
-BENCHMARK_MAIN();
+}  // namespace

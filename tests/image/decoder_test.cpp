@@ -67,6 +67,15 @@ TEST(LineDecoder, EveryCodeAndItem) {
        {3, 1, 2, 3, 4, 4, 4, 4, 5, 6, 6, 6},
        {1, 2, 3, 4, 4, 4, 6, 6, 6}},
       {"raw rows carry no codes", 3, 2, {1, 2, 3, 7, 8, 9}, {1, 2, 3, 7, 8, 9}, true},
+      // A band tall enough for runs and copies to be stored many bytes at a
+      // time, over the padding and the rows below, which must still come out
+      // exact.
+      {"runs and copies in a tall band",
+       5,
+       10,
+       {1, 5, 5, 4, 7, 1, 5, 2, 3, 6, 6, 6, 6, 2, 5, 5, 0, 7, 7, 7, 7, 7},
+       {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6,
+        6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
