@@ -116,7 +116,13 @@ int ExportSavedPictures(const QString& folder, int scale, const std::string& lib
   try {
     saved = coloring::ReadSavedPictures(libraryFile);
   } catch (const std::exception& error) {
-    std::cerr << "vrell: " << error.what() << "\n";
+    // Messages made for a box break their lines; a terminal gets one line.
+    std::cerr << "vrell: "
+              << QString::fromStdString(error.what())
+                     .replace("\r\n\r\n", " ")
+                     .replace("\r\n", " ")
+                     .toStdString()
+              << "\n";
     return 1;
   }
   if (!QDir().mkpath(folder)) {

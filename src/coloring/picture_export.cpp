@@ -1,7 +1,6 @@
 #include "coloring/picture_export.h"
 
 #include <cstring>
-#include <exception>
 #include <memory>
 #include <vector>
 
@@ -10,7 +9,6 @@
 #include "base/stream.h"
 #include "coloring/catalogue.h"
 #include "coloring/drawing.h"
-#include "coloring/picture_map.h"
 #include "coloring/vrell_room.h"
 #include "engine/globals.h"
 #include "engine/register.h"
@@ -110,12 +108,14 @@ TSavedPictures ReadSavedPictures(const std::string& libraryFile) {
   shown.clear();
   const std::string damaged = "The saved game \"" + saved + "\" is damaged.";
   if (!TWorld::HasValidHeader(saved)) throw StdException(damaged);
+  bool loaded = false;
   try {
-    if (!world.Load("1")) throw StdException(shown.empty() ? damaged : shown);
+    loaded = world.Load("1");
   } catch (const ZefException& e) {
     if (e.what() == LoadResString(1351)) throw StdException(damaged);
     throw;
   }
+  if (!loaded) throw StdException(shown.empty() ? damaged : shown);
 
   TSavedPictures result;
   result.Palette = game.Library.GetHPal()->Entries;

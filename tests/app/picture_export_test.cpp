@@ -274,15 +274,16 @@ TEST_F(PictureActionsTest, RightClickOnAThumbnailOffersSaveAndPrintWithoutSwitch
 }
 
 TEST_F(PictureActionsTest, CtrlSInAPictureRoomOffersADatedNameInThePicturesFolder) {
+  QTest::mouseClick(Form->PicBoxes[2], Qt::LeftButton);
+  ASSERT_EQ(Form->PictureActions->CurrentPicture(), 3);
+  Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  // A home of the test's own, so the pictures folder is made there.
   testing::TTempFolder home;
   const QByteArray oldHome = qgetenv("HOME");
   const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
   qputenv("HOME", QByteArray::fromStdString(home.Path().string()));
   qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((home.Path() / "config").string()));
-  QTest::mouseClick(Form->PicBoxes[2], Qt::LeftButton);
-  ASSERT_EQ(Form->PictureActions->CurrentPicture(), 3);
-  Form->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
   QString offered;
   QTimer::singleShot(0, [&offered] {
     if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
