@@ -62,13 +62,13 @@ std::string Trim(const std::string& s) {
 
 }  // namespace
 
-TSettingsFileStore::TSettingsFileStore(std::filesystem::path file) : File_(std::move(file)) {
-  Load();
-}
+TSettingsFileStore::TSettingsFileStore(std::filesystem::path file)
+    : File_(std::move(file)), Keys_(Read(File_)) {}
 
-void TSettingsFileStore::Load() {
-  std::ifstream in(File_, std::ios::binary);
-  if (!in) return;
+std::vector<TSettingsFileStore::TKey> TSettingsFileStore::Read(const std::filesystem::path& file) {
+  std::vector<TKey> keys;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return keys;
   std::string raw;
   TKey* key = nullptr;
   while (std::getline(in, raw)) {
@@ -76,10 +76,10 @@ void TSettingsFileStore::Load() {
     if (line.empty() || line[0] == ';' || line[0] == '#') continue;
     if (line.front() == '[' && line.back() == ']') {
       const std::string path = line.substr(1, line.size() - 2);
-      key = FindKey(path);
+      key = FindKey(keys, path);
       if (!key) {
-        Keys_.push_back({path, {}});
-        key = &Keys_.back();
+        keys.push_back({path, {}});
+        key = &keys.back();
       }
       continue;
     }
@@ -111,13 +111,14 @@ void TSettingsFileStore::Load() {
       key->Values.push_back(value);
     }
   }
+  return keys;
 }
 
-void TSettingsFileStore::Save() const {
+void TSettingsFileStore::Write(const std::vector<TKey>& keys) const {
   std::ostringstream out;
   out << "; Settings of Wemp's Glorb Vrell. Text values are quoted; dword:XXXXXXXX is a\n"
          "; 32-bit number in hexadecimal (SplashScreen: 1 shows the About window at start).\n";
-  for (const TKey& key : Keys_) {
+  for (const TKey& key : keys) {
     out << '\n' << '[' << key.Path << "]\n";
     for (const TValue& value : key.Values) {
       out << Quote(value.Name) << '=';
@@ -155,8 +156,9 @@ void TSettingsFileStore::Save() const {
   }
 }
 
-TSettingsFileStore::TKey* TSettingsFileStore::FindKey(const std::string& path) {
-  for (TKey& key : Keys_)
+TSettingsFileStore::TKey* TSettingsFileStore::FindKey(std::vector<TKey>& keys,
+                                                      const std::string& path) {
+  for (TKey& key : keys)
     if (SameText(key.Path, path)) return &key;
   return nullptr;
 }
@@ -176,22 +178,25 @@ bool TSettingsFileStore::KeyExists(const std::string& path) const {
 bool TSettingsFileStore::OpenKey(const std::string& key, bool canCreate) {
   CloseKey();
   if (key.empty()) return false;
-  if (!FindKey(key)) {
+  if (!FindKey(Keys_, key)) {
     const bool implied = KeyExists(key);
     if (!implied && !canCreate) return false;
-    Keys_.push_back({key, {}});
-    // A key that exists only through the keys below it needs no writing yet;
-    // a new one is written at once, as the registry makes it at once.
-    if (!implied) {
+    if (implied) {
+      // Exists only through the keys below it: nothing to write yet.
+      Keys_.push_back({key, {}});
+    } else {
+      // A new key is written at once, as the registry makes it at once.
+      std::vector<TKey> keys = Read(File_);
+      if (!FindKey(keys, key)) keys.push_back({key, {}});
       try {
-        Save();
+        Write(keys);
       } catch (const SettingsError&) {
-        Keys_.pop_back();
         return false;
       }
+      Keys_ = std::move(keys);
     }
   }
-  Open_ = static_cast<int>(FindKey(key) - Keys_.data());
+  Open_ = static_cast<int>(FindKey(Keys_, key) - Keys_.data());
   return true;
 }
 
@@ -234,30 +239,35 @@ bool TSettingsFileStore::ReadBool(const std::string& name) {
 }
 
 void TSettingsFileStore::WriteString(const std::string& name, const std::string& value) {
-  Put(name, {name, TSettingsValueKind::String, value, 0});
+  Put({name, TSettingsValueKind::String, value, 0});
 }
 
 void TSettingsFileStore::WriteBool(const std::string& name, bool value) {
-  Put(name, {name, TSettingsValueKind::Integer, {}, value ? 1u : 0u});
+  Put({name, TSettingsValueKind::Integer, {}, value ? 1u : 0u});
 }
 
-// Replaces or adds the value and writes the file; on a failed write the key
-// keeps what it held, so memory and file never disagree.
-void TSettingsFileStore::Put(const std::string& name, TValue value) {
-  std::vector<TValue>& values = OpenedKey().Values;
-  const std::vector<TValue> before = values;
-  if (TValue* existing = FindValue(name)) {
+// Puts the one value into the file as it is now, so that whatever else
+// changed in it since it was read stays; the store then holds what the file
+// holds. On a failed write the store keeps what it held.
+void TSettingsFileStore::Put(TValue value) {
+  const std::string path = OpenedKey().Path;
+  std::vector<TKey> keys = Read(File_);
+  TKey* key = FindKey(keys, path);
+  if (!key) {
+    keys.push_back({path, {}});
+    key = &keys.back();
+  }
+  auto existing = std::find_if(key->Values.begin(), key->Values.end(),
+                               [&](const TValue& v) { return SameText(v.Name, value.Name); });
+  if (existing != key->Values.end()) {
     value.Name = existing->Name;
     *existing = value;
   } else {
-    values.push_back(value);
+    key->Values.push_back(value);
   }
-  try {
-    Save();
-  } catch (const SettingsError&) {
-    values = before;
-    throw;
-  }
+  Write(keys);
+  Keys_ = std::move(keys);
+  Open_ = static_cast<int>(FindKey(Keys_, path) - Keys_.data());
 }
 
 std::filesystem::path DefaultSettingsFile() {

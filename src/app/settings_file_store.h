@@ -8,7 +8,9 @@
 //
 // Key paths and value names are matched without regard to ASCII case, as the
 // registry does. Every change is written to the file at once (through a
-// temporary file and a rename, so a crash never leaves half a file).
+// temporary file and a rename, so a crash never leaves half a file), and on
+// top of the file as it is at that moment: an entry changed by hand while
+// the game runs is kept, as the registry keeps other writers' values.
 
 #include <cstdint>
 #include <filesystem>
@@ -48,13 +50,13 @@ class TSettingsFileStore : public ISettingsStore {
     std::vector<TValue> Values;
   };
 
-  void Load();
-  void Save() const;
-  TKey* FindKey(const std::string& path);
+  static std::vector<TKey> Read(const std::filesystem::path& file);
+  void Write(const std::vector<TKey>& keys) const;
+  static TKey* FindKey(std::vector<TKey>& keys, const std::string& path);
   bool KeyExists(const std::string& path) const;
   TValue* FindValue(const std::string& name);
   TKey& OpenedKey();
-  void Put(const std::string& name, TValue value);
+  void Put(TValue value);
 
   std::filesystem::path File_;
   std::vector<TKey> Keys_;

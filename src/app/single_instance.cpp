@@ -7,7 +7,11 @@
 #include <QThread>
 
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #endif
 
 namespace vrell {
@@ -20,18 +24,33 @@ TSingleInstance::~TSingleInstance() {
   if (Lock_) Lock_->unlock();
 }
 
-QString TSingleInstance::DefaultFolder() {
-  if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    // A folder of this user's own, as the runtime folder would be.
+QString TSingleInstance::MakePrivateFolder(const QString& folder) {
 #ifdef _WIN32
-  const QString folder = QDir::temp().filePath("vrell");
-#else
-  const QString folder = QDir::temp().filePath(QString("vrell-%1").arg(::getuid()));
-#endif
+  // The temporary folder is the user's own on this platform.
   QDir().mkpath(folder);
-  QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  return folder;
+  return {};
+#else
+  const QByteArray name = QFile::encodeName(folder);
+  // mkdir with 0700 leaves no moment in which others could enter.
+  if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+    return QString("Cannot create the folder \"%1\": %2.").arg(folder, std::strerror(errno));
+  struct stat info {};
+  if (::lstat(name.constData(), &info) != 0)
+    return QString("Cannot read the folder \"%1\": %2.").arg(folder, std::strerror(errno));
+  const QString remedy =
+      " Remove it, or start the game in a session that has a runtime folder (XDG_RUNTIME_DIR).";
+  if (!S_ISDIR(info.st_mode))
+    return QString("\"%1\" should be a folder of your own, but is not a folder.").arg(folder) +
+           remedy;
+  if (info.st_uid != ::getuid())
+    return QString("The folder \"%1\" belongs to another user.").arg(folder) + remedy;
+  if ((info.st_mode & 077) != 0)
+    return QString("The folder \"%1\" is open to other users (mode %2, should be 700).")
+               .arg(folder)
+               .arg(info.st_mode & 0777, 3, 8, QChar('0')) +
+           remedy;
+  return {};
+#endif
 }
 
 QString TSingleInstance::SocketName() const {
@@ -40,6 +59,29 @@ QString TSingleInstance::SocketName() const {
 }
 
 TSingleInstance::TResult TSingleInstance::Acquire() {
+  Error_.clear();
+  if (Folder_.isEmpty()) {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+      // Qt checks the runtime folder's owner and mode itself, and gives
+      // nothing for one it cannot trust.
+      Folder_ = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+      if (Folder_.isEmpty()) {
+        Error_ = QString(
+                     "The runtime folder \"%1\" (XDG_RUNTIME_DIR) is not a private folder "
+                     "of yours.")
+                     .arg(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+        return TResult::Failed;
+      }
+    } else {
+#ifdef _WIN32
+      Folder_ = QDir::temp().filePath("vrell");
+#else
+      Folder_ = QDir::temp().filePath(QString("vrell-%1").arg(::getuid()));
+#endif
+      Error_ = MakePrivateFolder(Folder_);
+      if (!Error_.isEmpty()) return TResult::Failed;
+    }
+  }
   QDir().mkpath(Folder_);
   Lock_ = std::make_unique<QLockFile>(QDir(Folder_).filePath(Name_ + ".lock"));
   // QLockFile takes over a lock whose process is gone; stale after a day only

@@ -21,17 +21,27 @@ class TSingleInstance : public QObject {
  public:
   enum class TResult { First, AnotherRunning, Failed };
 
-  // Folder holds the lock file and the socket ($XDG_RUNTIME_DIR, else the
-  // temporary folder); Name tells instances of different programs apart.
-  explicit TSingleInstance(QString folder = DefaultFolder(), QString name = kInstanceLockName);
+  // Folder holds the lock file and the socket; empty means the user's
+  // runtime folder ($XDG_RUNTIME_DIR), else a private folder of the user's
+  // own in the temporary folder. Name tells instances of different programs
+  // apart.
+  explicit TSingleInstance(QString folder = {}, QString name = kInstanceLockName);
   ~TSingleInstance() override;
 
   // Takes the lock and listens; or, when another instance holds the lock,
-  // sends it the instance message.
+  // sends it the instance message. Failed with an ErrorText when the private
+  // folder cannot be trusted.
   TResult Acquire();
 
-  static QString DefaultFolder();
   QString SocketName() const;
+  // Why Acquire failed, for the user; empty when there is nothing to say.
+  const QString& ErrorText() const { return Error_; }
+
+  // Makes Folder private to this user (0700) when it is missing. An existing
+  // one must be a real folder (not a link), of this user, closed to others:
+  // anyone else could keep the game from starting by holding its lock, or
+  // answer in its place. Returns the reason when it is not.
+  static QString MakePrivateFolder(const QString& folder);
 
  signals:
   // Another start asked this instance to come to the front.
@@ -43,6 +53,7 @@ class TSingleInstance : public QObject {
 
   QString Folder_;
   QString Name_;
+  QString Error_;
   std::unique_ptr<QLockFile> Lock_;
   std::unique_ptr<QLocalServer> Server_;
 };

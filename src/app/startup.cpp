@@ -159,7 +159,12 @@ int RunProgram(int argc, char** argv) {
       TSingleInstance instance;
       const TSingleInstance::TResult lock = instance.Acquire();
       if (lock == TSingleInstance::TResult::AnotherRunning) return 0;
-      if (lock == TSingleInstance::TResult::Failed) return 1;
+      if (lock == TSingleInstance::TResult::Failed) {
+        if (!instance.ErrorText().isEmpty())
+          ui.MessageBox(TMessageKind::Error, TMessageButtons::Ok,
+                        instance.ErrorText().toStdString());
+        return 1;
+      }
       if (!CheckRequiredFiles(folders, ui)) return 1;
 
       QCoreApplication::processEvents();

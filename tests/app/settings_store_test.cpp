@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/settings.h"
 #include "temp_folder.h"
 
 namespace vrell {
@@ -90,6 +91,41 @@ TEST(SettingsFileStore, FailedWriteLeavesStoreAsItWas) {
   EXPECT_THROW(store.WriteBool("SplashScreen", false), SettingsError);
   EXPECT_TRUE(store.ReadBool("SplashScreen"));
   EXPECT_FALSE(store.OpenKey("Software\\Other", true));
+}
+
+TEST(SettingsFileStore, WritesOnlyItsChangeOnTopOfTheFileAsItIsThen) {
+  TTempFolder temp;
+  const auto file = temp.Path() / "vrell.conf";
+  std::ofstream(file) << "[Software\\Zef! Software\\Vrell]\n"
+                         "\"Directory\"=\"/old/saves\"\n"
+                         "\"SplashScreen\"=dword:00000001\n";
+  TSettingsFileStore store(file);
+  const bool showSplash = ReadSettings(store);
+  // While the game runs a parent points the saved games elsewhere and adds
+  // a key of their own.
+  std::ofstream(file) << "[Software\\Zef! Software\\Vrell]\n"
+                         "\"Directory\"=\"/new/saves\"\n"
+                         "\"SplashScreen\"=dword:00000001\n"
+                         "[Software\\Zef! Software]\n"
+                         "\"DevHome\"=\"/home/dev\"\n";
+  WriteSettings(store, !showSplash);
+
+  TSettingsFileStore after(file);
+  ASSERT_TRUE(after.OpenKey(kProductKey, false));
+  EXPECT_EQ(after.ReadString(kDirectoryValue), "/new/saves");
+  EXPECT_FALSE(after.ReadBool(kSplashScreenValue));
+  ASSERT_TRUE(after.OpenKey(kCompanyKey, false));
+  EXPECT_EQ(after.ReadString(kDevHomeValue), "/home/dev");
+  // The store itself now holds the file's values too.
+  ASSERT_TRUE(store.OpenKey(kProductKey, false));
+  EXPECT_EQ(store.ReadString(kDirectoryValue), "/new/saves");
+
+  // A key made while the file changed under the store keeps the file's keys.
+  std::ofstream(file) << "[Software\\Other]\n\"Kept\"=\"yes\"\n";
+  ASSERT_TRUE(store.OpenKey("Software\\Third", true));
+  const std::string text = ReadAll(file);
+  EXPECT_NE(text.find("\"Kept\"=\"yes\""), std::string::npos) << text;
+  EXPECT_NE(text.find("[Software\\Third]"), std::string::npos) << text;
 }
 
 }  // namespace

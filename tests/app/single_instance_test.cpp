@@ -7,6 +7,9 @@
 #include <QProcess>
 #include <QSysInfo>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "temp_folder.h"
 
 namespace vrell {
@@ -67,6 +70,87 @@ TEST(SingleInstance, EndingTheFirstLetsTheNextRun) {
   }
   TSingleInstance next(Folder(temp));
   EXPECT_EQ(next.Acquire(), TSingleInstance::TResult::First);
+}
+
+// Sets an environment variable, or removes it (Value null), for one scope.
+class TEnvironment {
+ public:
+  TEnvironment(const char* name, const char* value)
+      : Name_(name), Had_(qEnvironmentVariableIsSet(name)), Old_(qgetenv(name)) {
+    if (value)
+      qputenv(name, value);
+    else
+      qunsetenv(name);
+  }
+  ~TEnvironment() {
+    if (Had_)
+      qputenv(Name_, Old_);
+    else
+      qunsetenv(Name_);
+  }
+
+ private:
+  const char* Name_;
+  bool Had_;
+  QByteArray Old_;
+};
+
+TEST(SingleInstance, PrivateFolderIsMadeClosedAndRefusedWhenOthersCouldUseIt) {
+  testing::TTempFolder temp;
+  const QString base = Folder(temp);
+  const auto mode = [](const QString& folder) {
+    struct stat info {};
+    ::lstat(QFile::encodeName(folder).constData(), &info);
+    return info.st_mode & 0777;
+  };
+
+  // Made closed to others whatever the process's umask lets through.
+  const mode_t umask = ::umask(0);
+  EXPECT_EQ(TSingleInstance::MakePrivateFolder(base + "/new"), "");
+  ::umask(umask);
+  EXPECT_EQ(mode(base + "/new"), 0700u);
+  EXPECT_EQ(TSingleInstance::MakePrivateFolder(base + "/new"), "") << "its own folder again";
+
+  const struct {
+    const char* Name;
+    const char* Says;
+  } refused[] = {{"open", "is open to other users (mode 755"},
+                 {"link", "is not a folder"},
+                 {"file", "is not a folder"},
+                 {"foreign", "belongs to another user"}};
+  ASSERT_EQ(::mkdir(QFile::encodeName(base + "/open").constData(), 0700), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(base + "/open").constData(), 0755), 0);
+  ASSERT_TRUE(QFile::link(base + "/new", base + "/link"));
+  QFile file(base + "/file");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  ASSERT_EQ(::mkdir(QFile::encodeName(base + "/foreign").constData(), 0700), 0);
+  // Only the superuser can give a folder away; elsewhere that case is left out.
+  const bool canGiveAway =
+      ::chown(QFile::encodeName(base + "/foreign").constData(), ::getuid() + 4242, -1) == 0;
+  for (const auto& c : refused) {
+    if (std::string(c.Name) == "foreign" && !canGiveAway) continue;
+    const QString error = TSingleInstance::MakePrivateFolder(base + "/" + c.Name);
+    EXPECT_TRUE(error.contains(c.Says)) << c.Name << ": " << error.toStdString();
+    EXPECT_TRUE(error.contains(base + "/" + c.Name)) << error.toStdString();
+  }
+  EXPECT_EQ(mode(base + "/open"), 0755u) << "a refused folder is left as it was";
+
+  // Without a runtime folder the instance uses such a folder in the
+  // temporary folder, and refuses to start when it cannot be trusted.
+  const TEnvironment noRuntime("XDG_RUNTIME_DIR", nullptr);
+  const TEnvironment tmp("TMPDIR", QFile::encodeName(base).constData());
+  const QString own = base + QString("/vrell-%1").arg(::getuid());
+  {
+    TSingleInstance instance;
+    EXPECT_EQ(instance.Acquire(), TSingleInstance::TResult::First);
+    EXPECT_TRUE(QFile::exists(own + "/QVB32.lock"));
+    EXPECT_EQ(mode(own), 0700u);
+  }
+  ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0777), 0);
+  TSingleInstance instance;
+  EXPECT_EQ(instance.Acquire(), TSingleInstance::TResult::Failed);
+  EXPECT_TRUE(instance.ErrorText().contains(own)) << instance.ErrorText().toStdString();
 }
 
 }  // namespace
