@@ -49,6 +49,30 @@ bool ReadSettings(ISettingsStore& store) {
   return showSplash;
 }
 
+void SetUpFirstStart(ISettingsStore& store, const std::string& savesFolder) {
+  // A developer setup is complete without a "Directory".
+  if (store.OpenKey(kCompanyKey, false)) {
+    const bool developer = store.ValueExists(kDevHomeValue);
+    store.CloseKey();
+    if (developer) return;
+  }
+  if (!store.OpenKey(kProductKey, true)) return;
+  std::string folder;
+  try {
+    if (!store.ValueExists(kDirectoryValue)) {
+      store.WriteString(kDirectoryValue, savesFolder);
+      folder = savesFolder;
+    } else if (store.ValueKind(kDirectoryValue) == TSettingsValueKind::String) {
+      folder = store.ReadString(kDirectoryValue);
+    }
+  } catch (const SettingsError&) {
+  }
+  store.CloseKey();
+  if (folder.empty()) return;
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+}
+
 TFolders LocateFolders(ISettingsStore& store, const std::string& programFile) {
   TFolders folders;
   folders.HomeFolder = std::filesystem::path(programFile).parent_path().string();

@@ -37,6 +37,13 @@ struct TFolders {
 // says otherwise. Creates the product key when it is missing.
 bool ReadSettings(ISettingsStore& store);
 
+// What an installation would have done, done at the first start instead:
+// with neither "Directory" nor "DevHome" in the store, names SavesFolder as
+// "Directory"; and makes the folder "Directory" names when it is missing.
+// Anything that fails here is left for LocateFolders to report (nothing
+// written: no name; a folder that cannot be made: not there).
+void SetUpFirstStart(ISettingsStore& store, const std::string& savesFolder);
+
 // Works out the folders from the store and ProgramFile (the full name of the
 // program file, links already resolved). Raises std::runtime_error with the
 // message to show when the installation folder is not named or not there.

@@ -270,16 +270,25 @@ void TSettingsFileStore::Put(TValue value) {
   Open_ = static_cast<int>(FindKey(Keys_, path) - Keys_.data());
 }
 
+namespace {
+
+// An XDG base folder: the variable when it holds an absolute path (others
+// are to be ignored), else the default below the home folder.
+std::filesystem::path BaseFolder(const char* variable, const char* belowHome) {
+  if (const char* value = std::getenv(variable); value && *value == '/') return value;
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / belowHome;
+  return belowHome;
+}
+
+}  // namespace
+
 std::filesystem::path DefaultSettingsFile() {
-  std::filesystem::path base;
-  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config == '/') {
-    base = config;
-  } else if (const char* home = std::getenv("HOME"); home && *home) {
-    base = std::filesystem::path(home) / ".config";
-  } else {
-    base = ".config";
-  }
-  return base / "vrell" / "vrell.conf";
+  return BaseFolder("XDG_CONFIG_HOME", ".config") / "vrell" / "vrell.conf";
+}
+
+std::filesystem::path DefaultSavesFolder() {
+  return BaseFolder("XDG_DATA_HOME", ".local/share") / "vrell" / "saves";
 }
 
 }  // namespace vrell

@@ -66,4 +66,8 @@ class TSettingsFileStore : public ISettingsStore {
 // $XDG_CONFIG_HOME/vrell/vrell.conf, with ~/.config when the variable is unset.
 std::filesystem::path DefaultSettingsFile();
 
+// $XDG_DATA_HOME/vrell/saves, with ~/.local/share when the variable is unset:
+// where a first start puts the saved games.
+std::filesystem::path DefaultSavesFolder();
+
 }  // namespace vrell

@@ -135,6 +135,11 @@ int RunProgram(int argc, char** argv) {
   TFolders folders;
   try {
     ShowSplash = ReadSettings(*store);
+#ifndef _WIN32
+    // A package installs for every user at once; each user's first start
+    // does the per-user part of an installation.
+    SetUpFirstStart(*store, DefaultSavesFolder().string());
+#endif
     folders = LocateFolders(*store, ProgramFile());
     HomeFolder = folders.HomeFolder;
     InstallFolder = folders.InstallFolder;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 
 #include "app/settings_file_store.h"
@@ -144,6 +145,82 @@ TEST(LocateFolders, FollowsDirectoryAndDeveloperFolder) {
       EXPECT_EQ(folders.DataFolder, Expand(c.Data, root));
     } catch (const std::runtime_error& error) {
       EXPECT_EQ(error.what(), Expand(c.Error, root));
+    }
+  }
+}
+
+TEST(SetUpFirstStart, NamesAndMakesTheSavesFolderOrLeavesTheMessageToLocateFolders) {
+  const char* const nameMissing =
+      "Unable to locate name of installation folder under registry entry "
+      "\"Software\\Zef! Software\\Vrell\\Directory\". Please re-install and try again.";
+  const struct {
+    const char* Name;
+    std::optional<std::string> Directory;  // "~" the temporary folder
+    std::optional<std::string> DevHome;
+    bool ReadOnlyStore;  // the settings file cannot be written
+    std::string Error;   // from LocateFolders afterwards; "" when it succeeds
+    std::string Install;
+  } cases[] = {
+      {"fresh store", {}, {}, false, "", "~/data/vrell/saves/"},
+      {"directory removed since", "~/mine/saves", {}, false, "", "~/mine/saves/"},
+      {"directory that cannot be made",
+       "~/file/saves",
+       {},
+       false,
+       "Unable to locate installation folder \"~/file/saves\". Please re-install and try again.",
+       ""},
+      {"store that cannot be written", {}, {}, true, nameMissing, ""},
+      {"developer setup left alone", {}, "~/dev", false, "", "~/dev/vrell/"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTempFolder temp;
+    const std::string root = temp.Path().string();
+    temp.Touch("file");
+    std::filesystem::create_directories(temp.Path() / "dev" / "vrell");
+    const auto file = temp.Path() / "config" / "vrell.conf";
+    {
+      // What a family may already have in the file stays there.
+      std::filesystem::create_directories(file.parent_path());
+      std::ofstream(file) << "[Software\\Other]\n\"Kept\"=\"yes\"\n";
+      TSettingsFileStore store(file);
+      ASSERT_TRUE(store.OpenKey(kProductKey, true));
+      store.WriteBool(kSplashScreenValue, false);
+      if (c.Directory) store.WriteString(kDirectoryValue, Expand(*c.Directory, root));
+      if (c.DevHome) {
+        ASSERT_TRUE(store.OpenKey(kCompanyKey, true));
+        store.WriteString(kDevHomeValue, Expand(*c.DevHome, root));
+      }
+    }
+    if (c.ReadOnlyStore) {
+      // A folder where the file goes: nothing can be written, for any user.
+      std::filesystem::remove(file);
+      std::filesystem::create_directory(file);
+    }
+
+    TSettingsFileStore store(file);
+    ReadSettings(store);
+    SetUpFirstStart(store, root + "/data/vrell/saves");
+    try {
+      const TFolders folders = LocateFolders(store, root + "/prog/vrell");
+      EXPECT_EQ(c.Error, "");
+      EXPECT_EQ(folders.InstallFolder, Expand(c.Install, root));
+      EXPECT_TRUE(std::filesystem::is_directory(folders.InstallFolder));
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(error.what(), Expand(c.Error, root));
+    }
+    if (c.ReadOnlyStore) continue;
+    TSettingsFileStore after(file);
+    ASSERT_TRUE(after.OpenKey("Software\\Other", false));
+    EXPECT_EQ(after.ReadString("Kept"), "yes");
+    ASSERT_TRUE(after.OpenKey(kProductKey, false));
+    EXPECT_FALSE(after.ReadBool(kSplashScreenValue));
+    if (c.Error.empty() && !c.DevHome) {
+      const std::string install = Expand(c.Install, root);
+      EXPECT_EQ(after.ReadString(kDirectoryValue), install.substr(0, install.size() - 1));
+    }
+    if (c.DevHome) {
+      EXPECT_FALSE(after.ValueExists(kDirectoryValue));
     }
   }
 }
