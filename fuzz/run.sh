@@ -81,6 +81,7 @@ for name in $harnesses; do
   else
     result="FAULT (exit $code), see $log and $work/artifacts/"
     status=1
+    tail -n 60 "$log" >&2
   fi
   echo "$name: ${seconds}s, ${execs:-?} executions, ${speed:-?}/s, cov ${cov:-?}, ft ${ft:-?}, corpus ${corp:-?}: $result"
 done

@@ -8,18 +8,18 @@ namespace vrell::fuzz {
 
 namespace {
 
-TBytes Bytes(const std::uint8_t* data, std::size_t size) {
-  return TBytes(data, data + size);
+TSharedBytes Bytes(const std::uint8_t* data, std::size_t size) {
+  return std::make_shared<const TBytes>(data, data + size);
 }
 
 // Only the compiled script goes into the data folder, so the game reads it
 // as it is instead of compiling the text anew.
-std::map<std::string, TBytes> RealDataFiles() {
+std::map<std::string, TSharedBytes> RealDataFiles() {
   return {{"qvb_init.dat", GameDataFile("dat/qvb_init.dat")},
           {"vrellmap.dat", GameDataFile("dat/vrellmap.dat")}};
 }
 
-void RunScript(std::map<std::string, TBytes> files) {
+void RunScript(std::map<std::string, TSharedBytes> files) {
   files["vrellmap.dat"] = GameDataFile("dat/vrellmap.dat");
   TGameRun run(files, {});
   if (!run.Start()) return;
@@ -31,7 +31,7 @@ void RunScript(std::map<std::string, TBytes> files) {
 }  // namespace
 
 void FuzzSavedGame(const std::uint8_t* data, std::size_t size) {
-  TGameRun run(RealDataFiles(), Bytes(data, size));
+  TGameRun run(RealDataFiles(), TBytes(data, data + size));
   if (!run.Start()) return;
   run.Ticks(1);
   run.PlayPictures();

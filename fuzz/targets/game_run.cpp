@@ -1,12 +1,7 @@
 #include "game_run.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "base/random.h"
 #include "engine/globals.h"
@@ -28,20 +23,9 @@ std::vector<std::string>& UnhandledErrors() {
   return errors;
 }
 
-std::string ScratchFolder() {
-  static const std::string folder = [] {
-    const auto path =
-        std::filesystem::temp_directory_path() / ("vrell-fuzz-" + std::to_string(::getpid()));
-    return path.string() + "/";
-  }();
-  return folder;
-}
-
-void WriteBytes(const std::string& fileName, const TBytes& bytes) {
-  std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-}
+// The folders of a run. No such folders exist on the disk: every file the
+// game opens there comes from memory.
+const std::string kHome = "/vrell-fuzz-memory/";
 
 }  // namespace
 
@@ -56,34 +40,15 @@ const std::vector<std::string>& LastUnhandledErrors() {
   return UnhandledErrors();
 }
 
-const TBytes& GameDataFile(const std::string& name) {
-  static std::map<std::string, TBytes> cache;
-  auto found = cache.find(name);
-  if (found == cache.end()) {
-    std::ifstream file(GameDataFolder() + name, std::ios::binary);
-    if (!file) {
-      std::fprintf(stderr, "fuzz: the game data file %s%s is missing; build the data first\n",
-                   GameDataFolder().c_str(), name.c_str());
-      std::abort();
-    }
-    TBytes bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    found = cache.emplace(name, std::move(bytes)).first;
-  }
-  return found->second;
-}
-
-TGameRun::TGameRun(const std::map<std::string, TBytes>& dataFiles, const TBytes& savedGame) {
-  const std::string root = ScratchFolder();
-  std::error_code ignored;
-  std::filesystem::remove_all(root, ignored);
-  std::filesystem::create_directories(root + "dat");
-  std::filesystem::create_directories(root + "install");
-  HomeFolder = GameDataFolder();
-  DataFolder = root + "dat/";
-  InstallFolder = root + "install/";
+TGameRun::TGameRun(const std::map<std::string, TSharedBytes>& dataFiles, const TBytes& savedGame) {
+  HomeFolder = kHome;
+  DataFolder = kHome + "dat/";
+  InstallFolder = kHome + "install/";
+  Files.Put(HomeFolder + "vrell.kp8", GameDataFile("vrell.kp8"));
   for (const auto& [name, bytes] : dataFiles)
-    WriteBytes(DataFolder + name, bytes);
-  if (!savedGame.empty()) WriteBytes(InstallFolder + "QVB_sg1.dat", savedGame);
+    Files.Put(DataFolder + name, bytes);
+  if (!savedGame.empty())
+    Files.Put(InstallFolder + "QVB_sg1.dat", savedGame.data(), savedGame.size());
   RandSeed(1);
   UnhandledErrors().clear();
   const bool log = std::getenv("VRELL_FUZZ_LOG") != nullptr;
@@ -101,12 +66,18 @@ TGameRun::TGameRun(const std::map<std::string, TBytes>& dataFiles, const TBytes&
 
 TGameRun::~TGameRun() {
   Core.reset();
-  std::error_code ignored;
-  std::filesystem::remove_all(ScratchFolder(), ignored);
 }
 
 bool TGameRun::Start() {
-  if (!Core->FormCreate(HomeFolder + "vrell.kp8")) return false;
+  const bool started = Core->FormCreate(HomeFolder + "vrell.kp8");
+  // A game that reads its saved game other than through the file source
+  // would leave this harness fuzzing nothing while it seemed to work.
+  const std::string savedGame = InstallFolder + "QVB_sg1.dat";
+  if (Core->GetWorld() != nullptr && Files.Exists(savedGame) && Files.Opens(savedGame) == 0) {
+    std::fprintf(stderr, "fuzz: the game started without reading its saved game from memory\n");
+    std::abort();
+  }
+  if (!started) return false;
   Core->AppIdle();
   return true;
 }

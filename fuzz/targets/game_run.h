@@ -1,8 +1,9 @@
 #pragma once
 // The whole program on the headless platform, started on the built game
 // data with some data files replaced by a fuzz input, and driven through a
-// fixed round of events. Each run starts from fresh folders and a fixed
-// random seed, so an input always replays the same way.
+// fixed round of events. Its files live in memory (TMemoryFiles). Each run
+// starts from fresh folders and a fixed random seed, so an input always
+// replays the same way.
 
 #include <cstdint>
 #include <map>
@@ -12,16 +13,16 @@
 
 #include "checking_platform.h"
 #include "engine/main_window_core.h"
+#include "memory_files.h"
 
 namespace vrell::fuzz {
 
-using TBytes = std::vector<std::uint8_t>;
-
 class TGameRun {
  public:
-  // DataFiles (name to bytes) make up the data folder; SavedGame, when not
-  // empty, becomes the automatic saved game of slot 1.
-  TGameRun(const std::map<std::string, TBytes>& dataFiles, const TBytes& savedGame);
+  // DataFiles (name to bytes) make up the data folder beside the built image
+  // library; SavedGame, when not empty, becomes the automatic saved game of
+  // slot 1.
+  TGameRun(const std::map<std::string, TSharedBytes>& dataFiles, const TBytes& savedGame);
   ~TGameRun();
   TGameRun(const TGameRun&) = delete;
   TGameRun& operator=(const TGameRun&) = delete;
@@ -40,11 +41,9 @@ class TGameRun {
   // The automatic save on closing, then the program goes.
   void Close();
 
+  TMemoryFiles Files;
   TFuzzUserInterface UI;
   std::unique_ptr<TMainWindowCore> Core;
 };
-
-// The bytes of a file of the built game data (GameDataFolder).
-const TBytes& GameDataFile(const std::string& name);
 
 }  // namespace vrell::fuzz

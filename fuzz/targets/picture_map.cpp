@@ -1,7 +1,3 @@
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -10,10 +6,10 @@
 #include "base/stream.h"
 #include "coloring/drawing.h"
 #include "engine/globals.h"
-#include "game_run.h"
 #include "image/hot_image.h"
 #include "image/kp8_library.h"
-#include "platform/headless_platform.h"
+#include "memory_files.h"
+#include "real_library.h"
 #include "targets.h"
 
 namespace vrell::fuzz {
@@ -25,11 +21,9 @@ using coloring::TVrellDrawing;
 // Makes the real library the process-wide one for as long as it lives.
 class TLibraryScope {
  public:
-  explicit TLibraryScope(IDisplay& display) : Library(display) {
-    const TBytes& bytes = GameDataFile("vrell.kp8");
-    Library.Open(std::make_unique<TMemoryStream>(bytes.data(), bytes.size()), "vrell.kp8");
-    ImageLibrary = &Library;
-    THotImage::SetDefaultLibrary(&Library);
+  TLibraryScope() {
+    ImageLibrary = &RealLibrary();
+    THotImage::SetDefaultLibrary(&RealLibrary());
   }
   ~TLibraryScope() {
     THotImage::SetDefaultLibrary(nullptr);
@@ -37,8 +31,6 @@ class TLibraryScope {
   }
   TLibraryScope(const TLibraryScope&) = delete;
   TLibraryScope& operator=(const TLibraryScope&) = delete;
-
-  TKP8Library Library;
 };
 
 // Seeds are where a damaged map shows; a few per object reach each kind of
@@ -67,33 +59,35 @@ void Exercise(TVrellDrawing& drawing) {
 }  // namespace
 
 void FuzzPictureMap(const std::uint8_t* data, std::size_t size) {
-  const std::string folder = std::filesystem::temp_directory_path().string() + "/vrell-fuzz-map-" +
-                             std::to_string(::getpid());
-  const std::string mapFile = folder + ".dat";
-  {
-    std::ofstream file(mapFile, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
+  // The byte after the map, when there is one, chooses the item to work on
+  // and how: the item is its remainder by the item count, and every other
+  // step of the quotient switches between plain and random colours. A
+  // background gets the first object of its row on it; an object goes twice
+  // onto its row's background.
+  const int choice = size > coloring::kMapFileBytes ? data[coloring::kMapFileBytes] : 0;
+  const int item = choice % coloring::kItemCount;
+  const bool plain = (choice / coloring::kItemCount) % 2 == 0;
+  constexpr int kBackgrounds = 8;
+  constexpr int kObjectsPerBackground = 4;
+  const int background = item < kBackgrounds ? item : (item - kBackgrounds) / kObjectsPerBackground;
+  const int object = item < kBackgrounds ? kBackgrounds + item * kObjectsPerBackground : item;
+  const std::string mapFile = "/vrell-fuzz-memory/vrellmap.dat";
+  TMemoryFiles files;
+  files.Put(mapFile, data, size);
   RandSeed(1);
-  headless::THeadlessDisplay display;
-  TLibraryScope scope(display);
+  TLibraryScope scope;
   std::unique_ptr<TVrellDrawing> drawing;
   try {
     drawing = std::make_unique<TVrellDrawing>(mapFile);
   } catch (const ZefException&) {
-    std::filesystem::remove(mapFile);
     return;
   }
-  std::filesystem::remove(mapFile);
   try {
-    for (int bg = 0; bg < 8; ++bg) {
-      drawing->SetBackground(bg, bg % 2 == 0);
-      // Every object once, 15 at most at a time as in the game.
-      for (int item = 8 + bg * 4; item < 8 + bg * 4 + 4; ++item)
-        drawing->AddObject(item, item % 3 == 0);
-      Exercise(*drawing);
-      drawing->Clear();
-    }
+    drawing->SetBackground(background, plain);
+    drawing->AddObject(object, !plain);
+    if (item >= kBackgrounds) drawing->AddObject(object, plain);
+    Exercise(*drawing);
+    drawing->Clear();
   } catch (const ZefException&) {
   }
 }

@@ -4,9 +4,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 #include "base/exceptions.h"
+#include "base/file_source.h"
 
 namespace vrell {
 
@@ -101,8 +101,7 @@ void TMemoryStream::Write(const void* buffer, std::size_t count) {
 }
 
 bool FileExists(const std::string& fileName) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(fileName, error);
+  return FileSource().Exists(fileName);
 }
 
 }  // namespace vrell

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/file_source.h"
 #include "coloring/exceptions.h"
 
 namespace vrell::coloring {
@@ -48,8 +49,8 @@ void CheckRecords(const TMapData& map, const std::string& fileName) {
 }  // namespace
 
 TMapData LoadMap(const std::string& fileName) {
-  TFileStream file(fileName, TFileStream::TMode::Read);
-  return LoadMap(file, fileName);
+  const std::unique_ptr<TStream> file = OpenFileForReading(fileName);
+  return LoadMap(*file, fileName);
 }
 
 TMapData LoadMap(TStream& stream, const std::string& fileName) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/exceptions.h"
+#include "base/file_source.h"
 #include "base/stream.h"
 #include "base/stream_fields.h"
 #include "image/image_data.h"
@@ -46,7 +47,8 @@ std::vector<std::uint8_t> EncodeSlotPicture(TKP8ImageData& picture) {
 bool ReadSlotPicture(const std::string& fileName, TKP8ImageData& picture) {
   try {
     if (!FileExists(fileName)) return false;
-    TFileStream file(fileName, TFileStream::TMode::Read);
+    const std::unique_ptr<TStream> stream = OpenFileForReading(fileName);
+    TStream& file = *stream;
     const std::int64_t expected = 9 + std::int64_t{picture.Width} * picture.Height;
     if (file.Size() != expected) return false;
     char magic[4] = {};

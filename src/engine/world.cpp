@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/exceptions.h"
+#include "base/file_source.h"
 #include "base/messages.h"
 #include "base/stream.h"
 #include "base/stream_fields.h"
@@ -503,8 +504,8 @@ bool TWorld::Save(const std::string& slot, TKP8ImageData* picture) {
 
 bool TWorld::HasValidHeader(const std::string& fileName) {
   try {
-    TFileStream file(fileName, TFileStream::TMode::Read);
-    return ReadHeader(file);
+    const std::unique_ptr<TStream> file = OpenFileForReading(fileName);
+    return ReadHeader(*file);
   } catch (const StreamError&) {
     return false;
   }
@@ -522,9 +523,9 @@ bool TWorld::ReadHeader(TStream& stream) {
 bool TWorld::Load(const std::string& slot) {
   TBusyScope busy(*this);
   const std::string fileName = SlotFileName(slot);
-  std::unique_ptr<TFileStream> file;
+  std::unique_ptr<TStream> file;
   try {
-    file = std::make_unique<TFileStream>(fileName, TFileStream::TMode::Read);
+    file = OpenFileForReading(fileName);
   } catch (const StreamError& e) {
     UI_.MessageBox(TMessageKind::Error, TMessageButtons::Ok,
                    "The saved game could not be loaded.\r\n\r\n" + std::string(e.what()));

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "base/exceptions.h"
+#include "base/file_source.h"
 
 namespace vrell {
 
@@ -37,7 +38,7 @@ void TKP8Library::Open(const std::string& fileName) {
   FileName = fileName;
   std::unique_ptr<TStream> file;
   try {
-    file = std::make_unique<TFileStream>(fileName, TFileStream::TMode::Read);
+    file = OpenFileForReading(fileName);
   } catch (...) {
     Close();
     throw;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/exceptions.h"
+#include "base/file_source.h"
 #include "base/stream.h"
 #include "base/text.h"
 #include "engine/safe_file.h"
@@ -49,11 +50,11 @@ void TObfText::Compile(const std::string& textFile, const std::string& compiledF
                        const TLineFilter& filter) {
   std::vector<std::uint8_t> bytes;
   {
-    TFileStream text(textFile, TFileStream::TMode::Read);
+    const std::unique_ptr<TStream> text = OpenFileForReading(textFile);
     // The end of the text, or any failure on a line, ends the lines quietly.
     try {
       for (;;) {
-        std::string line = ReadTextLine(text);
+        std::string line = ReadTextLine(*text);
         if (!filter(line)) continue;
         if (line.size() > MaxLineLength) line.resize(MaxLineLength);
         bytes.push_back(static_cast<std::uint8_t>(line.size()));
@@ -76,11 +77,11 @@ void TObfText::Compile(const std::string& textFile, const std::string& compiledF
 
 TObfText::TObfText(const std::string& fileName) {
   if (FileExists(fileName)) {
-    TFileStream file(fileName, TFileStream::TMode::Read);
-    const std::int64_t size = file.Size();
+    const std::unique_ptr<TStream> file = OpenFileForReading(fileName);
+    const std::int64_t size = file->Size();
     if (size > 0) {
       Content_.resize(static_cast<std::size_t>(size));
-      Content_.resize(file.Read(Content_.data(), Content_.size()));
+      Content_.resize(file->Read(Content_.data(), Content_.size()));
     }
   }
   Unscramble(Content_);
