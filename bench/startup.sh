@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Whole-process start-up of the game against a minimal Qt 6 Widgets program
 # that shows one 512 x 320 palette image in a window of that size, measured
-# the same way in the same run, in one Xvfb server:
+# the same way in the same run, in one Xvfb server per screen size: the game
+# at zoom 1 on 1024 x 768, and at the zoom that fits (2 and 4) on 1920 x 1080
+# and 3840 x 2160:
 #   first frame: from just before the process starts to its first frame shown
 #                (the title room for the game);
 #   peak RSS:    the process's peak resident memory 5 seconds after its start.
@@ -25,33 +27,41 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/config/vrell" "$work/saves" "$work/runtime"
 chmod 700 "$work/runtime"
 # The About window stays closed at start, so the first frame is the title's.
-printf '[Software\\Zef! Software\\Vrell]\n"Directory"="%s"\n"SplashScreen"=dword:00000000\n' \
+# Zoom 0 fits the screen.
+printf '[Software\\Zef! Software\\Vrell]\n"Directory"="%s"\n"SplashScreen"=dword:00000000\n"Zoom"=dword:00000000\n' \
   "$work/saves" >"$work/config/vrell/vrell.conf"
 
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 export GAME="$PWD/$build/bin/vrell" MINIMAL="$PWD/$build/minimal_qt/minimal_qt"
-export TIMER="$PWD/$build/minimal_qt/launch_timer" RUNS="$runs" OUT="$work/results"
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-  set -euo pipefail
-  for program in "$GAME" "$MINIMAL"; do "$TIMER" 5 "$program" >/dev/null; done
-  for ((i = 0; i < RUNS; i++)); do
-    for name in game minimal; do
-      program=$GAME; [ "$name" = minimal ] && program=$MINIMAL
-      "$TIMER" 5 "$program" | sed "s/^/$name /" >>"$OUT"
-    done
-  done'
+export TIMER="$PWD/$build/minimal_qt/launch_timer" RUNS="$runs"
+screens=("1024x768:1" "1920x1080:2" "3840x2160:4")
+for entry in "${screens[@]}"; do
+  export OUT="$work/results-${entry#*:}"
+  xvfb-run -a -s "-screen 0 ${entry%:*}x24" bash -c '
+    set -euo pipefail
+    for program in "$GAME" "$MINIMAL"; do "$TIMER" 5 "$program" >/dev/null; done
+    for ((i = 0; i < RUNS; i++)); do
+      for name in game minimal; do
+        program=$GAME; [ "$name" = minimal ] && program=$MINIMAL
+        "$TIMER" 5 "$program" | sed "s/^/$name /" >>"$OUT"
+      done
+    done'
+done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-value() { awk -v n="$1" -v k="$2" '$1 == n { split($2, p, "="); if (p[1] == k) print p[2] }' "$OUT" | median; }
+value() { awk -v n="$1" -v k="$2" '$1 == n { split($2, p, "="); if (p[1] == k) print p[2] }' "$3" | median; }
 
-game_frame=$(value game first_frame_ms); minimal_frame=$(value minimal first_frame_ms)
-game_rss=$(value game peak_rss_kb); minimal_rss=$(value minimal peak_rss_kb)
 report="$build/startup-results.txt"
 {
-  echo "Whole-process start-up, median of $runs runs each, Xvfb 1024x768x24, $(date -u +%F)"
-  printf '%-28s %12s %12s %8s\n' "" "game" "minimal Qt" "ratio"
-  awk -v g="$game_frame" -v m="$minimal_frame" \
-    'BEGIN { printf "%-28s %12.1f %12.1f %8.2f\n", "first frame (ms)", g, m, g / m }'
-  awk -v g="$game_rss" -v m="$minimal_rss" \
-    'BEGIN { printf "%-28s %12.1f %12.1f %8.2f\n", "peak RSS after 5 s (MB)", g / 1024, m / 1024, g / m }'
+  echo "Whole-process start-up, median of $runs runs each, Xvfb at each screen size (24 bits), $(date -u +%F)"
+  printf '%-40s %12s %12s %8s\n' "" "game" "minimal Qt" "ratio"
+  for entry in "${screens[@]}"; do
+    zoom=${entry#*:} screen=${entry%:*} out="$work/results-${entry#*:}"
+    game_frame=$(value game first_frame_ms "$out"); minimal_frame=$(value minimal first_frame_ms "$out")
+    game_rss=$(value game peak_rss_kb "$out"); minimal_rss=$(value minimal peak_rss_kb "$out")
+    awk -v g="$game_frame" -v m="$minimal_frame" -v l="first frame (ms), zoom $zoom on $screen" \
+      'BEGIN { printf "%-40s %12.1f %12.1f %8.2f\n", l, g, m, g / m }'
+    awk -v g="$game_rss" -v m="$minimal_rss" -v l="peak RSS after 5 s (MB), zoom $zoom" \
+      'BEGIN { printf "%-40s %12.1f %12.1f %8.2f\n", l, g / 1024, m / 1024, g / m }'
+  done
 } | tee "$report"

@@ -129,7 +129,23 @@ QPoint GameCursorHotSpot(int number) {
   return Shape(number).HotSpot;
 }
 
-QCursor GameCursor(int number) {
+namespace {
+
+// Every pixel of a one-bit image repeated into a Zoom x Zoom block; the
+// colour table stays, so the pixels keep their meaning.
+QBitmap ZoomBitmap(const QBitmap& bitmap, int zoom) {
+  const QImage plain = bitmap.toImage();
+  QImage zoomed(plain.width() * zoom, plain.height() * zoom, plain.format());
+  zoomed.setColorTable(plain.colorTable());
+  for (int y = 0; y < zoomed.height(); ++y)
+    for (int x = 0; x < zoomed.width(); ++x)
+      zoomed.setPixel(x, y, plain.pixelIndex(x / zoom, y / zoom));
+  return QBitmap::fromImage(zoomed);
+}
+
+}  // namespace
+
+QCursor GameCursor(int number, int zoom) {
   const TCursorShape shape = Shape(number);
   // Bitmap: colour1 is black, colour0 white; the mask says which pixels show.
   QBitmap bitmap(kGameCursorSize, kGameCursorSize);
@@ -149,13 +165,21 @@ QCursor GameCursor(int number) {
     painter.drawPath(shape.Outline);
     painter.drawPath(shape.Lines);
   }
-  return QCursor(bitmap, mask, shape.HotSpot.x(), shape.HotSpot.y());
+  if (zoom == 1) return QCursor(bitmap, mask, shape.HotSpot.x(), shape.HotSpot.y());
+  return QCursor(ZoomBitmap(bitmap, zoom), ZoomBitmap(mask, zoom), shape.HotSpot.x() * zoom,
+                 shape.HotSpot.y() * zoom);
 }
 
 void TCursorTable::Load() {
   for (int n = 1; n <= kGameCursorCount; ++n)
-    Cursors_[static_cast<std::size_t>(n - 1)] = GameCursor(n);
+    Cursors_[static_cast<std::size_t>(n - 1)] = GameCursor(n, Zoom_);
   Loaded_ = true;
+}
+
+void TCursorTable::SetZoom(int zoom) {
+  if (zoom == Zoom_) return;
+  Zoom_ = zoom;
+  if (Loaded_) Load();
 }
 
 QCursor TCursorTable::Cursor(int code) const {

@@ -10,6 +10,7 @@
 #include "app/emblem.h"
 #include "app/fonts.h"
 #include "app/settings.h"
+#include "app/zoom.h"
 #include "base/random.h"
 #include "engine/main_window_core.h"
 
@@ -77,7 +78,8 @@ TDlgAbout::TDlgAbout(const QUrl& manual, const TCursorTable& cursors, QWidget* p
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       OpenUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
-      Address_(manual) {
+      Address_(manual),
+      Cursors_(cursors) {
   setFixedSize(427, 280);
   setFont(DesignFont("Arial", 12));
   QPalette colors = palette();
@@ -189,6 +191,12 @@ void TDlgAbout::showEvent(QShowEvent* event) {
     move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
   }
   QDialog::showEvent(event);
+}
+
+void TDlgAbout::Rezoom(int from, int to) {
+  RezoomWidgets(this, from, to);
+  Title->adjustSize();
+  lblURL->setCursor(Cursors_.Cursor(kLinkCursor));
 }
 
 void TDlgAbout::cmdMoreInfoClick() {

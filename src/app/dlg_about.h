@@ -39,6 +39,8 @@ class TDlgAbout : public QDialog {
   void RotateHomeOf();
   void cmdMoreInfoClick();
   void lblURLClick();
+  // Takes the window from zoom From to zoom To, the link's cursor with it.
+  void Rezoom(int from, int to);
 
   // Opens an address with the platform's handler; replaced in tests.
   std::function<bool(const QUrl&)> OpenUrl;
@@ -67,6 +69,7 @@ class TDlgAbout : public QDialog {
 
  private:
   QUrl Address_;
+  const TCursorTable& Cursors_;
   bool LinkHighlighted_ = false;
   int FlashTag_ = 0;
   int LinkRedraws_ = 0;

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 #include <exception>
 
 #include "app/dlg_about.h"
@@ -15,14 +16,15 @@
 #include "app/form_help.h"
 #include "app/picture_actions.h"
 #include "app/settings.h"
+#include "app/zoom.h"
 #include "image/kp8_library.h"
 
 namespace vrell {
 
 namespace {
 
-QRect ToQRect(const TRect& r) {
-  return QRect(r.Left, r.Top, RectWidth(r), RectHeight(r));
+QRect ToQRect(const TRect& r, int zoom) {
+  return QRect(r.Left * zoom, r.Top * zoom, RectWidth(r) * zoom, RectHeight(r) * zoom);
 }
 
 constexpr int kAboutCursor = 1;
@@ -42,7 +44,11 @@ std::uint16_t RealizeFormPalette(QWidget& form, TKP8Library* library, const IDis
 }
 
 TFormVrell::TFormVrell(TQtUserInterface& ui, QWidget* parent)
-    : QWidget(parent), UI_(ui), Core_(ui), Layout_(TMainWindowCore::DesignLayout()) {
+    : QWidget(parent),
+      UI_(ui),
+      Core_(ui),
+      Layout_(TMainWindowCore::DesignLayout()),
+      DesignAppFont_(QApplication::font()) {
   setWindowTitle("Game");
   setWindowIcon(EmblemIcon());
   setFocusPolicy(Qt::StrongFocus);
@@ -56,19 +62,15 @@ TFormVrell::TFormVrell(TQtUserInterface& ui, QWidget* parent)
   bvlBorder->setAttribute(Qt::WA_TransparentForMouseEvents);
 
   lblVersion = new QLabel(QString::fromStdString(TMainWindowCore::VersionText()), this);
-  lblVersion->setFont(DesignFont("Arial", 12));
   lblVersion->setPalette(BlackText(lblVersion->palette()));
   lblVersion->hide();
 
-  const QFont promptFont = DesignFont("Arial", 12);
   lblHelpPrompt = new QLabel("Press F1 for instructions", this);
-  lblHelpPrompt->setFont(promptFont);
   lblHelpPrompt->setAlignment(Qt::AlignRight | Qt::AlignTop);
   lblHelpPrompt->setPalette(BlackText(lblHelpPrompt->palette()));
 
   pnlFrame = new QFrame(this);
   pnlFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
-  pnlFrame->setLineWidth(1);
   // Palettes rather than style sheets: a style sheet costs the start-up a
   // style engine of its own.
   QPalette frameColors = BlackText(pnlFrame->palette());
@@ -76,7 +78,6 @@ TFormVrell::TFormVrell(TQtUserInterface& ui, QWidget* parent)
   pnlFrame->setPalette(frameColors);
   pnlFrame->setAutoFillBackground(true);
   View = new TPaletteView(512, 320, pnlFrame);
-  View->move(1, 1);
   View->OnMouseDown = [this](TMouseButton button, std::uint8_t shift, int x, int y) {
     Core_.ViewMouseDown(button, shift, x, y);
   };
@@ -95,7 +96,6 @@ TFormVrell::TFormVrell(TQtUserInterface& ui, QWidget* parent)
 
   pnlAbout = new TPanelButton("About...", this);
   pnlAbout->SetColor(Qt::yellow);
-  pnlAbout->setFont(DesignFont("Arial", 12, true));
   pnlAbout->setCursor(UI_.Cursors().Cursor(kAboutCursor));
   connect(pnlAbout, &TPanelButton::clicked, this, [this] { Guard([this] { pnlAboutClick(); }); });
 
@@ -106,6 +106,7 @@ TFormVrell::TFormVrell(TQtUserInterface& ui, QWidget* parent)
 
   PictureActions = new TPictureActions(*this, UI_);
 
+  ZoomControls();
   ApplyLayout();
   BG->lower();
   if (FirstFrameWanted()) View->installEventFilter(this);
@@ -117,6 +118,10 @@ TFormVrell::~TFormVrell() {
   // The background holds an image of the library, which the core owns.
   BG->SetLibrary(nullptr);
   UI_.Attach(nullptr, nullptr, {});
+  if (Zoom_ != 1) {
+    QApplication::setFont(DesignAppFont_);
+    UI_.SetCursorZoom(1);
+  }
 }
 
 template <class F>
@@ -159,6 +164,102 @@ bool TFormVrell::FormCreate(const std::string& libraryFile) {
 void TFormVrell::SetWindows(TFormHelp* help, TDlgAbout* about) {
   Help_ = help;
   About_ = about;
+  // Both were made at design size.
+  RezoomWidgets(Help_, 1, Zoom_);
+  if (About_) About_->Rezoom(1, Zoom_);
+}
+
+void TFormVrell::SetDisplay(const TDisplaySettings& stored, std::optional<int> zoomForThisRun,
+                            bool fullScreenForThisRun) {
+  Display_ = stored;
+  DisplaySet_ = true;
+  ZoomChoice_ = zoomForThisRun.value_or(stored.Zoom);
+  FullScreen_ = stored.FullScreen || fullScreenForThisRun;
+  PlaceOnScreen();
+  UpdateZoom();
+}
+
+void TFormVrell::PlaceOnScreen() {
+  // Without a window manager the size alone makes the window fill the screen.
+  const QScreen* screen = this->screen();
+  if (FullScreen_) {
+    if (screen) setGeometry(screen->geometry());
+    setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowFullScreen);
+  } else {
+    if (screen) {
+      const QRect area = screen->availableGeometry();
+      if (!isVisible()) move(area.topLeft());
+      resize(area.size());
+    }
+    setWindowState((windowState() & ~Qt::WindowFullScreen) | Qt::WindowMaximized);
+  }
+}
+
+void TFormVrell::ToggleFullScreen() {
+  FullScreen_ = !FullScreen_;
+  Display_.FullScreen = FullScreen_;
+  PlaceOnScreen();
+  UpdateZoom();
+}
+
+void TFormVrell::ZoomIn() {
+  ChooseZoom(ZoomedIn(Zoom_));
+}
+
+void TFormVrell::ZoomOut() {
+  ChooseZoom(ZoomedOut(Zoom_));
+}
+
+void TFormVrell::ZoomToFit() {
+  ChooseZoom(kZoomToFit);
+}
+
+void TFormVrell::ChooseZoom(int choice) {
+  Display_.Zoom = choice;
+  ZoomChoice_ = choice;
+  DisplaySet_ = true;
+  UpdateZoom();
+}
+
+// Fit means the screen's area left to windows, or all of it in fullscreen.
+void TFormVrell::UpdateZoom() {
+  if (!DisplaySet_) return;
+  const QScreen* screen = this->screen();
+  const QSize area = !screen       ? QSize(kDesignClientWidth, kDesignClientHeight)
+                     : FullScreen_ ? screen->geometry().size()
+                                   : screen->availableGeometry().size();
+  const int zoom = ChosenZoom(ZoomChoice_, area);
+  if (zoom != Zoom_) ApplyZoom(zoom);
+}
+
+void TFormVrell::ApplyZoom(int zoom) {
+  const int from = Zoom_;
+  Zoom_ = zoom;
+  ZoomControls();
+  UI_.SetCursorZoom(zoom);
+  pnlAbout->setCursor(UI_.Cursors().Cursor(kAboutCursor));
+  // Message boxes and any other window that takes the application's font.
+  QApplication::setFont(RezoomFont(DesignAppFont_, 1, zoom));
+  RezoomWidgets(Help_, from, zoom);
+  if (About_) About_->Rezoom(from, zoom);
+  if (Shown_) PlaceHelp();
+  LayOut();
+}
+
+// Everything of the controls that depends on the zoom but not on the place.
+void TFormVrell::ZoomControls() {
+  const int zoom = Zoom_;
+  BG->SetZoom(zoom);
+  bvlBorder->setLineWidth(zoom);
+  lblVersion->setFont(DesignFont("Arial", 12 * zoom));
+  lblHelpPrompt->setFont(DesignFont("Arial", 12 * zoom));
+  pnlFrame->setLineWidth(zoom);
+  View->SetZoom(zoom);
+  View->move(zoom, zoom);
+  for (TPaletteView* box : PicBoxes)
+    box->SetZoom(zoom);
+  pnlAbout->setFont(DesignFont("Arial", 12 * zoom, true));
+  pnlAbout->SetBevelWidth(zoom);
 }
 
 void TFormVrell::BringToFront() {
@@ -170,25 +271,33 @@ void TFormVrell::BringToFront() {
 
 void TFormVrell::tmrTickTimer() {
   if (!Core_.GetWorld()) return;
-  const TTickOutcome outcome = Core_.TickTimer(isMaximized());
+  // A window that fills the screen counts as maximized.
+  const TTickOutcome outcome = Core_.TickTimer(isMaximized() || isFullScreen());
   if (lblVersion->isVisible() != outcome.ShowVersion) lblVersion->setVisible(outcome.ShowVersion);
   if (outcome.Close) close();
 }
 
 void TFormVrell::ApplyLayout() {
-  pnlFrame->setGeometry(ToQRect(Layout_.Frame));
-  pnlAbout->setGeometry(ToQRect(Layout_.About));
-  lblVersion->setGeometry(ToQRect(Layout_.Version));
-  lblHelpPrompt->setGeometry(ToQRect(Layout_.HelpPrompt));
+  const int zoom = Zoom_;
+  pnlFrame->setGeometry(ToQRect(Layout_.Frame, zoom));
+  pnlAbout->setGeometry(ToQRect(Layout_.About, zoom));
+  lblVersion->setGeometry(ToQRect(Layout_.Version, zoom));
+  lblHelpPrompt->setGeometry(ToQRect(Layout_.HelpPrompt, zoom));
   for (std::size_t i = 0; i < 4; ++i)
-    PicBoxes[i]->move(Layout_.Pics[i].Left, Layout_.Pics[i].Top);
-  bvlBorder->setGeometry(ToQRect(Layout_.Border));
+    PicBoxes[i]->move(Layout_.Pics[i].Left * zoom, Layout_.Pics[i].Top * zoom);
+  bvlBorder->setGeometry(ToQRect(Layout_.Border, zoom));
+}
+
+// The design is laid out for the client area in design pixels and shown
+// zoomed, so the window is the zoomed picture of the design at that size.
+void TFormVrell::LayOut() {
+  Layout_ = TMainWindowCore::FormResize(Layout_, width() / Zoom_, height() / Zoom_);
+  ApplyLayout();
 }
 
 void TFormVrell::resizeEvent(QResizeEvent* event) {
   BG->setGeometry(rect());
-  Layout_ = TMainWindowCore::FormResize(Layout_, width(), height());
-  ApplyLayout();
+  LayOut();
   QWidget::resizeEvent(event);
 }
 
@@ -196,17 +305,23 @@ void TFormVrell::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (Shown_) return;
   Shown_ = true;
+  // Fit follows the window to another screen.
+  if (QWindow* window = windowHandle())
+    connect(window, &QWindow::screenChanged, this, [this] { Guard([this] { UpdateZoom(); }); });
   // The About window waits until the main window is on the screen.
   QTimer::singleShot(0, this, [this] { Guard([this] { FormShow(); }); });
 }
 
 void TFormVrell::FormShow() {
   if (ShowSplash && About_ && !About_->isVisible()) About_->exec();
-  if (Help_) {
-    const QScreen* screen = this->screen();
-    const int screenWidth = screen ? screen->geometry().width() : 1024;
-    Help_->move(screenWidth - Help_->width() - 20, 20);
-  }
+  PlaceHelp();
+}
+
+void TFormVrell::PlaceHelp() {
+  if (!Help_) return;
+  const QScreen* screen = this->screen();
+  const int screenWidth = screen ? screen->geometry().width() : 1024;
+  Help_->move(screenWidth - Help_->width() - 20, 20);
 }
 
 void TFormVrell::pnlAboutClick() {
@@ -215,11 +330,38 @@ void TFormVrell::pnlAboutClick() {
 
 void TFormVrell::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_CapsLock && !event->isAutoRepeat()) UI_.CapsLockPressed();
-  if (event->key() == Qt::Key_F1) {
-    if (Help_ && !Help_->isVisible()) Help_->show();
-    return;
+  bool handled = false;
+  Guard([&] { handled = HandleShortcut(*event); });
+  if (!handled) QWidget::keyPressEvent(event);
+}
+
+// The window's keys, all in one place. Escape is left out on purpose: a child
+// presses it by accident, and it must never leave fullscreen.
+bool TFormVrell::HandleShortcut(const QKeyEvent& event) {
+  const bool ctrl = event.modifiers().testFlag(Qt::ControlModifier);
+  switch (event.key()) {
+    case Qt::Key_F1:
+      if (Help_ && !Help_->isVisible()) Help_->show();
+      return true;
+    case Qt::Key_F11:
+      if (!event.isAutoRepeat()) ToggleFullScreen();
+      return true;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:  // the plus key without Shift
+      if (!ctrl) return false;
+      ZoomIn();
+      return true;
+    case Qt::Key_Minus:
+      if (!ctrl) return false;
+      ZoomOut();
+      return true;
+    case Qt::Key_0:
+      if (!ctrl) return false;
+      ZoomToFit();
+      return true;
+    default:
+      return false;
   }
-  QWidget::keyPressEvent(event);
 }
 
 void TFormVrell::closeEvent(QCloseEvent* event) {

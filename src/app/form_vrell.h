@@ -1,7 +1,9 @@
 #pragma once
 // The main window on Qt: the controls at their design places, the 55 ms tick
-// timer, the view's and thumbnails' events, F1, the About panel and the
-// automatic save on close. What the window does is TMainWindowCore's; this
+// timer, the view's and thumbnails' events, the window's keys, the About
+// panel and the automatic save on close. The whole design is shown at a
+// whole-pixel zoom: controls are placed at zoom times their design places
+// and the game sees only design pixels. What the window does is TMainWindowCore's; this
 // class turns Qt events into its calls and its answers into widget changes.
 // No error leaves an event handler: the core catches its own, and Guard
 // catches what the Qt side raises.
@@ -12,8 +14,10 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/display_settings.h"
 #include "app/palette_view.h"
 #include "app/panel_button.h"
 #include "app/qt_user_interface.h"
@@ -38,6 +42,21 @@ class TFormVrell : public QWidget {
   bool FormCreate(const std::string& libraryFile);
   // The windows the main window opens: F1 and the About panel.
   void SetWindows(TFormHelp* help, TDlgAbout* about);
+
+  // How the window is shown: Stored as the settings hold it (the keys change
+  // it; DisplaySettings gives it back to be stored), ZoomForThisRun and
+  // FullScreenForThisRun from the command line. Places the window on its
+  // screen, maximized or filling it. Until this is called the zoom is 1.
+  void SetDisplay(const TDisplaySettings& stored, std::optional<int> zoomForThisRun = {},
+                  bool fullScreenForThisRun = false);
+  const TDisplaySettings& DisplaySettings() const { return Display_; }
+  // The zoom shown now, 1 to kLargestZoom.
+  int Zoom() const { return Zoom_; }
+  bool FullScreen() const { return FullScreen_; }
+  void ZoomIn();
+  void ZoomOut();
+  void ZoomToFit();
+  void ToggleFullScreen();
 
   TMainWindowCore& Core() { return Core_; }
   const TMainWindowLayout& Layout() const { return Layout_; }
@@ -71,7 +90,15 @@ class TFormVrell : public QWidget {
  private:
   template <class F>
   void Guard(F&& action);
+  bool HandleShortcut(const QKeyEvent& event);
   void ApplyLayout();
+  void LayOut();
+  void PlaceOnScreen();
+  void PlaceHelp();
+  void ChooseZoom(int choice);
+  void UpdateZoom();
+  void ApplyZoom(int zoom);
+  void ZoomControls();
 
   TQtUserInterface& UI_;
   TMainWindowCore Core_;
@@ -81,6 +108,12 @@ class TFormVrell : public QWidget {
   bool Started_ = false;
   bool Shown_ = false;
   bool Closed_ = false;
+  TDisplaySettings Display_;
+  bool DisplaySet_ = false;
+  int ZoomChoice_ = 0;  // what this run shows: the setting or the command line's
+  int Zoom_ = 1;
+  bool FullScreen_ = false;
+  QFont DesignAppFont_;
 };
 
 // Palette upkeep of the form: Qt always draws in true colour, where a

@@ -1,6 +1,9 @@
 #include "app/indexed_image.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "app/zoom.h"
 
 namespace vrell {
 
@@ -17,9 +20,20 @@ std::array<QRgb, 256> GreyRamp() {
 
 }  // namespace
 
-TIndexedImage::TIndexedImage(int width, int height)
-    : Image_(width, height, QImage::Format_RGB32), Colors_(GreyRamp()) {
+TIndexedImage::TIndexedImage(int width, int height, int zoom)
+    : Image_(width * zoom, height * zoom, QImage::Format_RGB32),
+      Width_(width),
+      Height_(height),
+      Zoom_(zoom),
+      Colors_(GreyRamp()) {
   Image_.fill(Qt::black);
+}
+
+void TIndexedImage::SetZoom(int zoom) {
+  if (zoom == Zoom_) return;
+  Image_ = ZoomImage(UnzoomImage(Image_, Zoom_), zoom);
+  Zoom_ = zoom;
+  LastCopied_ = QRect();
 }
 
 const TPlatformPalette* TIndexedImage::SelectPalette(const TPlatformPalette* palette) {
@@ -43,21 +57,41 @@ int TIndexedImage::CopyIndexed(int destX, int destY, int width, int height, int 
   const int stride = (source.Width + 3) & ~3;
   // Clip columns against both the image and the bitmap.
   const int colStart = std::max({0, -destX, -sourceX});
-  const int colEnd = std::min({width, Image_.width() - destX, source.Width - sourceX});
+  const int colEnd = std::min({width, Width_ - destX, source.Width - sourceX});
   if (colStart >= colEnd) return 0;
+  const int zoom = Zoom_;
+  const std::size_t zoomedBytes =
+      static_cast<std::size_t>(colEnd - colStart) * static_cast<std::size_t>(zoom) * sizeof(QRgb);
   int rows = 0;
   for (int row = 0; row < height; ++row) {
     // Destination row DestY + Row shows the bitmap row SourceY + Height - 1 -
     // Row counted from the bottom, which is also its index in memory.
     const int y = destY + row;
     const int bitmapRow = sourceY + height - 1 - row;
-    if (y < 0 || y >= Image_.height() || bitmapRow < 0 || bitmapRow >= source.Height) continue;
+    if (y < 0 || y >= Height_ || bitmapRow < 0 || bitmapRow >= source.Height) continue;
     const std::uint8_t* in =
         source.Bits + static_cast<std::ptrdiff_t>(bitmapRow) * stride + sourceX;
-    auto* out = reinterpret_cast<QRgb*>(Image_.scanLine(y)) + destX;
-    for (int col = colStart; col < colEnd; ++col)
-      out[col] = Colors_[in[col]];
-    LastCopied_ |= QRect(destX + colStart, y, colEnd - colStart, 1);
+    if (zoom == 1) {
+      auto* out = reinterpret_cast<QRgb*>(Image_.scanLine(y)) + destX;
+      for (int col = colStart; col < colEnd; ++col)
+        out[col] = Colors_[in[col]];
+    } else {
+      // The first screen row of the block is built pixel by pixel, the
+      // others are copies of it.
+      auto* out = reinterpret_cast<QRgb*>(Image_.scanLine(y * zoom)) + (destX + colStart) * zoom;
+      for (int col = colStart; col < colEnd; ++col) {
+        const QRgb color = Colors_[in[col]];
+        for (int k = 0; k < zoom; ++k)
+          *out++ = color;
+      }
+      const uchar* first = Image_.constScanLine(y * zoom) +
+                           static_cast<std::size_t>((destX + colStart) * zoom) * sizeof(QRgb);
+      for (int k = 1; k < zoom; ++k)
+        std::memcpy(Image_.scanLine(y * zoom + k) +
+                        static_cast<std::size_t>((destX + colStart) * zoom) * sizeof(QRgb),
+                    first, zoomedBytes);
+    }
+    LastCopied_ |= QRect((destX + colStart) * zoom, y * zoom, (colEnd - colStart) * zoom, zoom);
     ++rows;
   }
   return rows;

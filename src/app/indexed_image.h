@@ -3,6 +3,8 @@
 // turned into colours through the palette selected at the time of the copy,
 // so later palette changes never alter pixels already shown. The pixels are
 // always the last copied ones; a widget shows them without asking the game.
+// At zoom Z the image holds every pixel as a Z x Z block, so showing it is a
+// plain copy; positions given to it are in unzoomed pixels.
 
 #include <QImage>
 #include <QRect>
@@ -14,18 +16,27 @@ namespace vrell {
 
 class TIndexedImage : public IPaletteDevice {
  public:
-  TIndexedImage(int width, int height);
+  TIndexedImage(int width, int height, int zoom = 1);
 
   const TPlatformPalette* SelectPalette(const TPlatformPalette* palette) override;
   int CopyIndexed(int destX, int destY, int width, int height, int sourceX, int sourceY,
                   const TIndexedBitmap& source) override;
 
+  // The pixels, zoomed.
   const QImage& Image() const { return Image_; }
-  // The part of the image the last copy changed (empty when it changed none).
+  // The part of the zoomed image the last copy changed (empty when it
+  // changed none).
   QRect LastCopied() const { return LastCopied_; }
+
+  int Zoom() const { return Zoom_; }
+  // Shows the same pixels at another zoom.
+  void SetZoom(int zoom);
 
  private:
   QImage Image_;
+  int Width_;
+  int Height_;
+  int Zoom_;
   const TPlatformPalette* Selected_ = nullptr;
   std::array<QRgb, 256> Colors_{};
   QRect LastCopied_;

@@ -4,6 +4,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "app/zoom.h"
+
 namespace vrell {
 
 namespace {
@@ -22,11 +24,23 @@ TMouseButton ButtonOf(Qt::MouseButton button) {
 }  // namespace
 
 TPaletteView::TPaletteView(int width, int height, QWidget* parent)
-    : QWidget(parent), Pixels_(width, height) {
+    : QWidget(parent), Pixels_(width, height), Width_(width), Height_(height) {
   setFixedSize(width, height);
   // Every pixel comes from the backing image: no background fill first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
+}
+
+void TPaletteView::SetZoom(int zoom) {
+  if (zoom == Pixels_.Zoom()) return;
+  Pixels_.SetZoom(zoom);
+  setFixedSize(Width_ * zoom, Height_ * zoom);
+  update();
+}
+
+QPoint TPaletteView::DevicePoint(QPointF widgetPosition) const {
+  return QPoint(DesignCoordinate(widgetPosition.x(), Pixels_.Zoom()),
+                DesignCoordinate(widgetPosition.y(), Pixels_.Zoom()));
 }
 
 const TPlatformPalette* TPaletteView::SelectPalette(const TPlatformPalette* palette) {
@@ -45,8 +59,9 @@ int TPaletteView::CopyIndexed(int destX, int destY, int width, int height, int s
 
 void TPaletteView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  // The window's scale is a whole number (set at start), so each game pixel
-  // maps to a whole square of screen pixels; no smoothing keeps them sharp.
+  // The image is already zoomed and the window's scale is a whole number
+  // (set at start), so each game pixel maps to a whole square of screen
+  // pixels; no smoothing keeps them sharp.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   for (const QRect& rect : event->region())
     painter.drawImage(rect, Pixels_.Image(), rect);
@@ -64,7 +79,7 @@ std::uint8_t TPaletteView::ShiftState(Qt::KeyboardModifiers keys, Qt::MouseButto
 }
 
 void TPaletteView::mousePressEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
+  const QPoint at = DevicePoint(event->position());
   if (event->button() == Qt::LeftButton) Pressed_ = true;
   if (OnMouseDown)
     OnMouseDown(ButtonOf(event->button()), ShiftState(event->modifiers(), event->buttons()), at.x(),
@@ -73,7 +88,7 @@ void TPaletteView::mousePressEvent(QMouseEvent* event) {
 
 void TPaletteView::mouseDoubleClickEvent(QMouseEvent* event) {
   // A double click is a second press, as the game counts them.
-  const QPoint at = event->position().toPoint();
+  const QPoint at = DevicePoint(event->position());
   if (event->button() == Qt::LeftButton) Pressed_ = true;
   if (OnMouseDown)
     OnMouseDown(ButtonOf(event->button()),
@@ -82,8 +97,9 @@ void TPaletteView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void TPaletteView::mouseReleaseEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
-  const bool click = event->button() == Qt::LeftButton && Pressed_ && rect().contains(at);
+  const bool click =
+      event->button() == Qt::LeftButton && Pressed_ && rect().contains(event->position().toPoint());
+  const QPoint at = DevicePoint(event->position());
   if (event->button() == Qt::LeftButton) Pressed_ = false;
   if (OnMouseUp)
     OnMouseUp(ButtonOf(event->button()), ShiftState(event->modifiers(), event->buttons()), at.x(),
@@ -92,7 +108,7 @@ void TPaletteView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TPaletteView::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
+  const QPoint at = DevicePoint(event->position());
   if (OnMouseMove) OnMouseMove(ShiftState(event->modifiers(), event->buttons()), at.x(), at.y());
 }
 

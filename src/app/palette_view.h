@@ -1,8 +1,10 @@
 #pragma once
 // A widget that shows a palette-indexed device: the game's 512 x 320 view or a
 // thumbnail box. Copies land in a backing image and repaint only the
-// rectangle they changed. On a high-density screen every game pixel becomes
-// a whole square of screen pixels, never smoothed.
+// rectangle they changed. At zoom Z the widget is Z times the device's size
+// and shows every game pixel as a Z x Z block; mouse positions reach the game
+// in device pixels. On a high-density screen every block becomes a whole
+// square of the screen's own pixels, never smoothed.
 
 #include <QWidget>
 #include <cstdint>
@@ -23,7 +25,12 @@ class TPaletteView : public QWidget, public IPaletteDevice {
   int CopyIndexed(int destX, int destY, int width, int height, int sourceX, int sourceY,
                   const TIndexedBitmap& source) override;
 
+  // The pixels as shown, zoomed.
   const QImage& Image() const { return Pixels_.Image(); }
+  int Zoom() const { return Pixels_.Zoom(); }
+  void SetZoom(int zoom);
+  // The device pixel under a position in the widget.
+  QPoint DevicePoint(QPointF widgetPosition) const;
   // Whether any copy has reached the widget yet.
   bool HasContent() const { return HasContent_; }
 
@@ -46,6 +53,8 @@ class TPaletteView : public QWidget, public IPaletteDevice {
 
  private:
   TIndexedImage Pixels_;
+  int Width_;
+  int Height_;
   bool Pressed_ = false;
   bool HasContent_ = false;
 };

@@ -19,6 +19,7 @@ class TPanelButton : public QFrame {
   void SetCaption(const QString& caption);
   void SetColor(const QColor& color);
   void SetBevelWidth(int width);
+  int BevelWidth() const { return BevelWidth_; }
 
  signals:
   void clicked();

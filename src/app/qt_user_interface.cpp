@@ -94,6 +94,7 @@ void TQtUserInterface::SetScreenCursor(int code) {
     ScreenCursorSet_ = false;
     return;
   }
+  ScreenCursor_ = code;
   if (ScreenCursorSet_ && QApplication::overrideCursor()) {
     QApplication::changeOverrideCursor(Cursors_.Cursor(code));
   } else {
@@ -103,18 +104,28 @@ void TQtUserInterface::SetScreenCursor(int code) {
 }
 
 void TQtUserInterface::SetViewCursor(int code) {
+  ViewCursor_ = code;
   if (View_) View_->setCursor(Cursors_.Cursor(code));
+}
+
+void TQtUserInterface::SetCursorZoom(int zoom) {
+  if (zoom == Cursors_.Zoom()) return;
+  Cursors_.SetZoom(zoom);
+  if (View_) View_->setCursor(Cursors_.Cursor(ViewCursor_));
+  if (ScreenCursorSet_ && QApplication::overrideCursor())
+    QApplication::changeOverrideCursor(Cursors_.Cursor(ScreenCursor_));
 }
 
 // Qt picks the cursor again only when the mouse moves, so the view is told of
 // a move to where the mouse already is: hit boxes then set their cursors.
 void TQtUserInterface::RefreshCursor() {
   if (!View_ || !View_->OnMouseMove || !View_->isVisible()) return;
-  const QPoint at = View_->mapFromGlobal(QCursor::pos());
-  if (!View_->rect().contains(at)) return;
+  const QPointF at = View_->mapFromGlobal(QCursor::pos());
+  if (!View_->rect().contains(at.toPoint())) return;
+  const QPoint device = View_->DevicePoint(at);
   View_->OnMouseMove(TPaletteView::ShiftState(QGuiApplication::queryKeyboardModifiers(),
                                               QGuiApplication::mouseButtons()),
-                     at.x(), at.y());
+                     device.x(), device.y());
 }
 
 bool TQtUserInterface::IsKeyDown(TKey key) {

@@ -51,6 +51,9 @@ class TQtUserInterface : public QObject, public IUserInterface {
   IDisplay& Display() override { return Display_; }
 
   TCursorTable& Cursors() { return Cursors_; }
+  // Draws the game's cursors at Zoom and puts the new ones where the old
+  // ones were shown.
+  void SetCursorZoom(int zoom);
   // Qt tells the state of Caps Lock only through its key presses, which the
   // main window passes on here.
   void CapsLockPressed() { CapsLock_ = !CapsLock_; }
@@ -68,6 +71,8 @@ class TQtUserInterface : public QObject, public IUserInterface {
   TCursorTable Cursors_;
   bool CapsLock_ = false;
   bool ScreenCursorSet_ = false;
+  int ScreenCursor_ = kCursorDefault;
+  int ViewCursor_ = kCursorDefault;
 };
 
 }  // namespace vrell

@@ -238,6 +238,17 @@ bool TSettingsFileStore::ReadBool(const std::string& name) {
   return value->Integer != 0;
 }
 
+std::int32_t TSettingsFileStore::ReadInteger(const std::string& name) {
+  const TValue* value = FindValue(name);
+  if (!value || value->Kind != TSettingsValueKind::Integer)
+    throw SettingsError("Invalid data type for '" + name + "'");
+  return static_cast<std::int32_t>(value->Integer);
+}
+
+void TSettingsFileStore::WriteInteger(const std::string& name, std::int32_t value) {
+  Put(name, {name, TSettingsValueKind::Integer, {}, static_cast<std::uint32_t>(value)});
+}
+
 void TSettingsFileStore::WriteString(const std::string& name, const std::string& value) {
   Put({name, TSettingsValueKind::String, value, 0});
 }

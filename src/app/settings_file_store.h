@@ -35,6 +35,8 @@ class TSettingsFileStore : public ISettingsStore {
   void WriteString(const std::string& name, const std::string& value) override;
   bool ReadBool(const std::string& name) override;
   void WriteBool(const std::string& name, bool value) override;
+  std::int32_t ReadInteger(const std::string& name) override;
+  void WriteInteger(const std::string& name, std::int32_t value) override;
 
   const std::filesystem::path& File() const { return File_; }
 

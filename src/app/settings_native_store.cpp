@@ -66,6 +66,18 @@ bool TSettingsNativeStore::ReadBool(const std::string& name) {
   return Opened().value(QString::fromStdString(name)).toInt() != 0;
 }
 
+std::int32_t TSettingsNativeStore::ReadInteger(const std::string& name) {
+  if (ValueKind(name) != TSettingsValueKind::Integer)
+    throw SettingsError("Invalid data type for '" + name + "'");
+  return Opened().value(QString::fromStdString(name)).toInt();
+}
+
+void TSettingsNativeStore::WriteInteger(const std::string& name, std::int32_t value) {
+  Opened().setValue(QString::fromStdString(name), value);
+  Opened().sync();
+  if (Opened().status() != QSettings::NoError) throw SettingsError("Cannot write '" + name + "'");
+}
+
 void TSettingsNativeStore::WriteString(const std::string& name, const std::string& value) {
   Opened().setValue(QString::fromStdString(name), QString::fromStdString(value));
   Opened().sync();

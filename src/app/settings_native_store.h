@@ -24,6 +24,8 @@ class TSettingsNativeStore : public ISettingsStore {
   void WriteString(const std::string& name, const std::string& value) override;
   bool ReadBool(const std::string& name) override;
   void WriteBool(const std::string& name, bool value) override;
+  std::int32_t ReadInteger(const std::string& name) override;
+  void WriteInteger(const std::string& name, std::int32_t value) override;
 
  private:
   QSettings& Opened();

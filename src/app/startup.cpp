@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/command_line.h"
+#include "app/display_settings.h"
 #include "app/dlg_about.h"
 #include "app/fonts.h"
 #include "app/form_help.h"
@@ -20,6 +21,7 @@
 #include "app/qt_user_interface.h"
 #include "app/settings.h"
 #include "app/settings_file_store.h"
+#include "app/zoom.h"
 #include "app/single_instance.h"
 #include "app/termination.h"
 #include "base/messages.h"
@@ -116,6 +118,7 @@ int RunProgram(int argc, char** argv) {
     return commandLine.ExitCode;
   }
   const TCommandLineOptions& options = commandLine.Options;
+  static_assert(kMaxZoom == kLargestZoom, "the option and the window agree on the zoom's range");
   if (options.ExportPicturesFolder) return ExportPictures(argc, argv, options);
 
   // Whole-number scaling keeps every game pixel a sharp square of screen
@@ -133,8 +136,10 @@ int RunProgram(int argc, char** argv) {
   std::unique_ptr<ISettingsStore> store = OpenSettingsStore();
   bool startupFailed = false;
   TFolders folders;
+  TDisplaySettings display;
   try {
     ShowSplash = ReadSettings(*store);
+    display = ReadDisplaySettings(*store);
 #ifndef _WIN32
     // A package installs for every user at once; each user's first start
     // does the per-user part of an installation.
@@ -149,6 +154,7 @@ int RunProgram(int argc, char** argv) {
     startupFailed = true;
   }
 
+  const TDisplaySettings displayRead = display;
   int exitCode = startupFailed ? 1 : 0;
   if (!startupFailed)
     exitCode = [&] {
@@ -177,11 +183,9 @@ int RunProgram(int argc, char** argv) {
       TFormVrell form(ui);
       QObject::connect(&instance, &TSingleInstance::instanceMessage, &form,
                        &TFormVrell::BringToFront);
-      // Show the window maximized; without a window manager the size alone
-      // makes it fill the screen.
-      if (const QScreen* screen = QGuiApplication::primaryScreen())
-        form.resize(screen->availableGeometry().size());
-      form.setWindowState(Qt::WindowMaximized);
+      // Maximized or filling the screen, at the zoom chosen; the command
+      // line's choice holds for this run only.
+      form.SetDisplay(display, options.Zoom, options.FullScreen);
       const bool created = form.FormCreate(HomeFolder + "vrell.kp8");
       const QUrl manual = QUrl::fromLocalFile(QString::fromStdString(HomeFolder) + "manual.html");
       TDlgAbout about(manual, ui.Cursors(), &form);
@@ -194,11 +198,16 @@ int RunProgram(int argc, char** argv) {
       TTerminationWatch termination;
       QObject::connect(&termination, &TTerminationWatch::terminationRequested, &form,
                        &QWidget::close);
-      return QApplication::exec();
+      const int result = QApplication::exec();
+      display = form.DisplaySettings();
+      return result;
     }();
 
   // The module's end: the start-up option goes back into the store.
   WriteSettings(*store, ShowSplash);
+  // The zoom and fullscreen the family chose with the keys; a choice made
+  // only on the command line is not kept.
+  if (!startupFailed && display != displayRead) WriteDisplaySettings(*store, display);
   return exitCode;
 }
 

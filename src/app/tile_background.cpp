@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "app/indexed_image.h"
+#include "app/zoom.h"
 #include "image/image_data.h"
 #include "image/kp8_library.h"
 #include "image/tile_bg.h"
@@ -40,6 +41,16 @@ void TTileBackground::SetLibrary(TKP8Library* library) {
   update();
 }
 
+void TTileBackground::SetZoom(int zoom) {
+  if (zoom == Zoom_) return;
+  Zoom_ = zoom;
+  if (Node_) {
+    DropImage();
+    LoadTile();
+  }
+  update();
+}
+
 void TTileBackground::DropImage() {
   if (Library_ && Node_) Library_->ReleaseImage(Node_);
   Node_ = nullptr;
@@ -51,7 +62,7 @@ void TTileBackground::LoadTile() {
   Node_ = Library_->LoadImage(ImageName_.toStdString());
   try {
     const TKP8ImageData* surface = Library_->GetImageData(Node_);
-    TIndexedImage pixels(surface->Width, surface->Height);
+    TIndexedImage pixels(surface->Width, surface->Height, Zoom_);
     pixels.SelectPalette(Library_->GetHPal());
     Library_->DrawImage(pixels, {0, 0}, Node_);
     Tile_ = QPixmap::fromImage(pixels.Image());

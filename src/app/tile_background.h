@@ -3,6 +3,7 @@
 // columns from the window's top-left corner. The image is turned into
 // colours once; painting a part of the window draws only the tiles over it.
 // While the library or the image is missing it shows a black cross-hatch.
+// At zoom Z every tile pixel is a Z x Z block and the grid is Z times wider.
 
 #include <QPixmap>
 #include <QString>
@@ -25,6 +26,7 @@ class TTileBackground : public QWidget {
   // The library the image comes from; null lets go of it.
   void SetLibrary(TKP8Library* library);
   bool HasTile() const { return !Tile_.isNull(); }
+  void SetZoom(int zoom);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -38,6 +40,7 @@ class TTileBackground : public QWidget {
   TKP8Library* Library_ = nullptr;
   TImageNode* Node_ = nullptr;
   QPixmap Tile_;
+  int Zoom_ = 1;
 };
 
 }  // namespace vrell

@@ -4,6 +4,7 @@
 // A store has at most one key open at a time; values are read and written in
 // the open key.
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -37,6 +38,9 @@ class ISettingsStore {
   // A boolean is an Integer value: not 0 means true; written as 1 or 0.
   virtual bool ReadBool(const std::string& name) = 0;
   virtual void WriteBool(const std::string& name, bool value) = 0;
+  // A 32-bit Integer value, read as signed.
+  virtual std::int32_t ReadInteger(const std::string& name) = 0;
+  virtual void WriteInteger(const std::string& name, std::int32_t value) = 0;
 };
 
 }  // namespace vrell

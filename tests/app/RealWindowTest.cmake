@@ -1,7 +1,15 @@
 # Installs the program into a folder of the build, then runs the real-window
 # test in a fresh X server (Xvfb), with settings, data and runtime folders of
 # its own. Exit code 77 (skipped) when no X server can be started.
-# Arguments: BUILD_DIR, TEST_PROGRAM, WORK_DIR, SCREENSHOT.
+# Arguments: BUILD_DIR, TEST_PROGRAM, WORK_DIR, SCREENSHOT; SCREEN (the
+# server's screen, 1024x768x24 unless given) and FILTER (the tests to run,
+# RealWindow.* unless given).
+if(NOT SCREEN)
+  set(SCREEN 1024x768x24)
+endif()
+if(NOT FILTER)
+  set(FILTER RealWindow.*)
+endif()
 find_program(XVFB_RUN xvfb-run)
 if(NOT XVFB_RUN)
   message("xvfb-run is not installed: skipping")
@@ -27,8 +35,8 @@ execute_process(
     VRELL_REAL_WINDOW_PROGRAM=${WORK_DIR}/prefix/bin/vrell
     VRELL_REAL_WINDOW_SAVES=${WORK_DIR}/saves
     VRELL_SCREENSHOT=${SCREENSHOT}
-    ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
-    ${TEST_PROGRAM} --gtest_filter=RealWindow.*
+    ${XVFB_RUN} -a -s "-screen 0 ${SCREEN}"
+    ${TEST_PROGRAM} --gtest_filter=${FILTER}
   RESULT_VARIABLE result)
 message("screenshot: ${SCREENSHOT}")
 if(NOT result EQUAL 0)

@@ -21,6 +21,7 @@
 #include "app/qt_user_interface.h"
 #include "app/settings.h"
 #include "app/settings_file_store.h"
+#include "app/zoom.h"
 #include "engine/main_window_core.h"
 #include "image/kp8_library.h"
 
@@ -142,6 +143,117 @@ TEST(RealWindow, InstalledProgramShowsTitleRefusesSecondCopyAndSavesOnEnd) {
   again.terminate();
   EXPECT_TRUE(again.waitForFinished(10000));
   EXPECT_EQ(again.exitCode(), 0);
+}
+
+}  // namespace
+}  // namespace vrell
+
+namespace vrell {
+namespace {
+
+// Clicks the left button at a screen position through the X server's own
+// input (xdotool), as a hand on the mouse would.
+bool RealClick(QPoint at) {
+  QProcess tool;
+  tool.start("xdotool",
+             {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+  return tool.waitForFinished(10000) && tool.exitCode() == 0;
+}
+
+// The screen pixel at At once it differs from Before, or Before after 5 s.
+QRgb WaitForChange(QPoint at, QRgb before) {
+  QElapsedTimer clock;
+  clock.start();
+  QRgb now = before;
+  while (clock.elapsed() < 5000 && (now = GrabScreen().pixel(at)) == before)
+    QThread::msleep(50);
+  return now;
+}
+
+// Whether every Zoom x Zoom block of Area on Screen is one colour.
+bool AllBlocksUniform(const QImage& screen, QRect area, int zoom) {
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const int blockX = area.left() + (x - area.left()) / zoom * zoom;
+      const int blockY = area.top() + (y - area.top()) / zoom * zoom;
+      if (screen.pixel(x, y) != screen.pixel(blockX, blockY)) return false;
+    }
+  return true;
+}
+
+// The installed program on a 1920 x 1080 screen, where it fits at zoom 2:
+// the view covers 1024 x 640 screen pixels in 2 x 2 blocks, real clicks at
+// the zoomed places reach the thumbnail, two paint colours and the picture,
+// and after the end the next start shows the same zoom and the fills.
+TEST(RealWindowZoomed, FitsAtZoomTwoTakesRealClicksAndRestartsTheSame) {
+  const std::string program = Env("VRELL_REAL_WINDOW_PROGRAM");
+  if (program.empty()) GTEST_SKIP() << "started without RealWindowTest.cmake";
+  if (QGuiApplication::primaryScreen()->size() != QSize(1920, 1080))
+    GTEST_SKIP() << "needs a 1920 x 1080 screen";
+  if (QProcess::execute("xdotool", {"version"}) != 0) GTEST_SKIP() << "xdotool is not installed";
+  const std::string home = std::filesystem::canonical(program).parent_path().string() + "/";
+  const std::filesystem::path saves = Env("VRELL_REAL_WINDOW_SAVES");
+  std::filesystem::create_directories(saves);
+  {
+    TSettingsFileStore store(DefaultSettingsFile());
+    ASSERT_TRUE(store.OpenKey(kProductKey, true));
+    store.WriteString(kDirectoryValue, saves.string());
+    store.WriteBool(kSplashScreenValue, false);
+  }
+  constexpr int kZoom = 2;
+  const QImage title = ZoomImage(LibraryPicture(home + "vrell.kp8", "titlebg"), kZoom);
+  const int firstRow = 250 * kZoom;
+
+  QProcess game;
+  game.start(QString::fromStdString(program), {});
+  ASSERT_TRUE(game.waitForStarted());
+  QImage screen;
+  const std::optional<QPoint> view = WaitForView(title, firstRow, screen);
+  const std::string shot = Env("VRELL_SCREENSHOT");
+  if (!shot.empty()) screen.save(QString::fromStdString(shot));
+  ASSERT_TRUE(view.has_value()) << "the zoomed title room never showed; screenshot " << shot;
+  EXPECT_EQ(*view, QPoint(448, 232)) << "the 1024 x 640 view is centred as the design centres it";
+  // Design pixel (x, y) of the view lies at View + (x, y) * zoom; a click
+  // aims at the middle of its block.
+  const auto at = [&](int x, int y) { return *view + QPoint(x, y) * kZoom + QPoint(1, 1); };
+
+  const QPoint thumb = at(59, 378);  // the first thumbnail, below the view
+  const QPoint sky = at(35, 25);
+  ASSERT_TRUE(RealClick(thumb));
+  QThread::msleep(1000);
+  ASSERT_FALSE(ShowsAt(GrabScreen(), title, *view, firstRow))
+      << "the click on the thumbnail did not enter the picture";
+  const QRgb plain = GrabScreen().pixel(sky);
+  ASSERT_TRUE(RealClick(at(157, 296)));  // colour button 3
+  ASSERT_TRUE(RealClick(sky));
+  const QRgb first = WaitForChange(sky, plain);
+  EXPECT_NE(first, plain) << "the fill did not reach the picture";
+  ASSERT_TRUE(RealClick(at(286, 296)));  // colour button 6
+  ASSERT_TRUE(RealClick(sky));
+  const QRgb second = WaitForChange(sky, first);
+  EXPECT_NE(second, first) << "the second colour button was not reached";
+  QThread::msleep(300);
+  screen = GrabScreen();
+  EXPECT_TRUE(AllBlocksUniform(screen, QRect(*view, QSize(512, 320) * kZoom), kZoom))
+      << "a view pixel is not a 2 x 2 block";
+  if (!shot.empty()) screen.save(QString::fromStdString(shot));
+
+  game.terminate();
+  ASSERT_TRUE(game.waitForFinished(10000));
+  EXPECT_EQ(game.exitCode(), 0);
+
+  QProcess again;
+  again.start(QString::fromStdString(program), {});
+  ASSERT_TRUE(again.waitForStarted());
+  QImage screenAgain;
+  const std::optional<QPoint> viewAgain = WaitForView(title, firstRow, screenAgain);
+  ASSERT_TRUE(viewAgain.has_value()) << "the next start is not at zoom 2";
+  EXPECT_EQ(*viewAgain, *view);
+  ASSERT_TRUE(RealClick(thumb));
+  QThread::msleep(1000);
+  EXPECT_EQ(GrabScreen().pixel(sky), second) << "the fill is not kept";
+  again.terminate();
+  EXPECT_TRUE(again.waitForFinished(10000));
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#include "app/display_settings.h"
+
+#include "app/settings.h"
+#include "app/zoom.h"
+
+namespace vrell {
+
+TDisplaySettings ReadDisplaySettings(ISettingsStore& store) {
+  TDisplaySettings settings;
+  if (!store.OpenKey(kProductKey, false)) return settings;
+  try {
+    const std::int32_t zoom = store.ReadInteger(kZoomValue);
+    if (zoom >= kZoomToFit && zoom <= kLargestZoom) settings.Zoom = zoom;
+  } catch (const SettingsError&) {
+  }
+  try {
+    settings.FullScreen = store.ReadBool(kFullScreenValue);
+  } catch (const SettingsError&) {
+  }
+  store.CloseKey();
+  return settings;
+}
+
+void WriteDisplaySettings(ISettingsStore& store, const TDisplaySettings& settings) {
+  if (!store.OpenKey(kProductKey, true)) return;
+  try {
+    store.WriteInteger(kZoomValue, settings.Zoom);
+    store.WriteBool(kFullScreenValue, settings.FullScreen);
+  } catch (const SettingsError&) {
+  }
+  store.CloseKey();
+}
+
+}  // namespace vrell

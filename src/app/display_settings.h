@@ -1,0 +1,27 @@
+#pragma once
+// How the family wants the game shown, kept in the settings store beside the
+// start-up option: the whole-pixel zoom ("Zoom": 0 fits the screen, 1 to 8
+// that zoom) and whether the game fills the screen ("FullScreen").
+
+#include "platform/settings_store.h"
+
+namespace vrell {
+
+inline constexpr char kZoomValue[] = "Zoom";
+inline constexpr char kFullScreenValue[] = "FullScreen";
+
+struct TDisplaySettings {
+  int Zoom = 0;  // kZoomToFit or 1 to kLargestZoom
+  bool FullScreen = false;
+
+  bool operator==(const TDisplaySettings&) const = default;
+};
+
+// The settings as stored; a value that is missing, of another kind or out of
+// range reads as its default (fit, windowed).
+TDisplaySettings ReadDisplaySettings(ISettingsStore& store);
+
+// Stores the settings; a store that cannot be written is left as is.
+void WriteDisplaySettings(ISettingsStore& store, const TDisplaySettings& settings);
+
+}  // namespace vrell

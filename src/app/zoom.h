@@ -1,0 +1,50 @@
+#pragma once
+// Whole-pixel zoom of the game's windows. Everything is laid out and drawn at
+// its design size; a zoom Z shows each design pixel as a Z x Z block of
+// screen pixels, never smoothed, and a screen position maps back to the
+// design pixel under it by flooring. Z always lies within 1 and kLargestZoom.
+
+#include <QFont>
+#include <QImage>
+#include <QSize>
+
+class QWidget;
+
+namespace vrell {
+
+// The main window's client area as designed.
+inline constexpr int kDesignClientWidth = 538;
+inline constexpr int kDesignClientHeight = 433;
+// The stored zoom that means "fit the screen".
+inline constexpr int kZoomToFit = 0;
+inline constexpr int kLargestZoom = 8;
+
+// The largest zoom at which the designed client area fits Area; 1 when even
+// the design does not fit.
+int FitZoom(QSize area);
+// The zoom a choice gives: Choice itself when it is 1 to kLargestZoom, the
+// fit for Area otherwise (kZoomToFit, or a value out of range).
+int ChosenZoom(int choice, QSize area);
+// One step larger or smaller than Current, kept within 1 and kLargestZoom.
+int ZoomedIn(int current);
+int ZoomedOut(int current);
+
+// The design coordinate of a screen coordinate, rounded down so that every
+// screen pixel of a block (negative ones too) maps to the block's pixel.
+int DesignCoordinate(double screen, int zoom);
+
+// Image with every pixel repeated into a Zoom x Zoom block.
+QImage ZoomImage(const QImage& image, int zoom);
+// Image reduced to one pixel per Zoom x Zoom block (the block's top-left).
+QImage UnzoomImage(const QImage& image, int zoom);
+
+// Font with its size (pixels or points, whichever it was given in) taken
+// from zoom From to zoom To.
+QFont RezoomFont(QFont font, int from, int to);
+
+// Takes a window laid out at zoom From to zoom To: the place and size of it
+// and of every widget in it, their fixed sizes, the fonts they set
+// themselves (inherited ones follow by themselves) and their frame widths.
+void RezoomWidgets(QWidget* root, int from, int to);
+
+}  // namespace vrell

@@ -1,0 +1,331 @@
+// The whole-pixel zoom: the zoom chosen for a screen, the view's place on the
+// screen, every view pixel a block of its palette colour, clicks reaching the
+// box under them, the keys, fullscreen and the stored choice. The window
+// tests run on whatever screen the platform offers; ctest runs them again on
+// offscreen screens of 1024 x 768, 1920 x 1080 and 3840 x 2160.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/display_settings.h"
+#include "app/dlg_about.h"
+#include "app/form_help.h"
+#include "app/form_vrell.h"
+#include "app/indexed_image.h"
+#include "app/settings.h"
+#include "app/settings_file_store.h"
+#include "app/zoom.h"
+#include "coloring/vrell_room.h"
+#include "engine/globals.h"
+#include "engine/hit_box.h"
+#include "engine/world.h"
+#include "image/image_data.h"
+#include "image/kp8_library.h"
+#include "temp_folder.h"
+
+namespace vrell {
+namespace {
+
+using coloring::TVrellRoom;
+
+TEST(Zoom, FitIsTheLargestWholeZoomAtWhichTheDesignFits) {
+  const struct {
+    QSize Area;
+    int Zoom;
+  } cases[] = {
+      {{1024, 768}, 1},  {{1366, 768}, 1},
+      {{1920, 1080}, 2}, {{1920, 1050}, 2},
+      {{2560, 1440}, 3}, {{3840, 2160}, 4},
+      {{2152, 1732}, 4}, {{2151, 1732}, 3},
+      {{400, 300}, 1},   {{8000, 8000}, kLargestZoom},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FitZoom(c.Area), c.Zoom) << c.Area.width() << " x " << c.Area.height();
+  EXPECT_EQ(ChosenZoom(kZoomToFit, {1920, 1080}), 2);
+  EXPECT_EQ(ChosenZoom(3, {1024, 768}), 3) << "a chosen zoom is taken as it is";
+  EXPECT_EQ(ChosenZoom(kLargestZoom + 1, {1920, 1080}), 2) << "out of range means fit";
+  EXPECT_EQ(ZoomedIn(kLargestZoom), kLargestZoom);
+  EXPECT_EQ(ZoomedOut(1), 1);
+}
+
+TEST(Zoom, ScreenPixelsMapToTheDesignPixelOfTheirBlock) {
+  const struct {
+    double Screen;
+    int Zoom;
+    int Design;
+  } cases[] = {{0, 2, 0},   {1, 2, 0},      {2, 2, 1},      {7.5, 4, 1}, {-1, 2, -1}, {-2, 2, -1},
+               {-3, 2, -2}, {1023, 2, 511}, {2047, 4, 511}, {5, 1, 5},   {-5, 1, -5}};
+  for (const auto& c : cases)
+    EXPECT_EQ(DesignCoordinate(c.Screen, c.Zoom), c.Design) << c.Screen << " at " << c.Zoom;
+}
+
+// A 5 x 3 bitmap of indices 10 * row + column (rows bottom-up in memory).
+struct TSmallBitmap {
+  TSmallBitmap() {
+    for (int row = 0; row < 3; ++row)
+      for (int col = 0; col < 5; ++col)
+        Bytes[static_cast<std::size_t>((2 - row) * 8 + col)] =
+            static_cast<std::uint8_t>(10 * row + col);
+    Bitmap = {Bytes.data(), 5, 3};
+  }
+  std::array<std::uint8_t, 24> Bytes{};
+  TIndexedBitmap Bitmap;
+};
+
+TEST(Zoom, CopiesLandAsBlocksAndKeepTheirPixelsAcrossZoomChanges) {
+  TPlatformPalette palette;
+  for (int i = 0; i < 256; ++i)
+    palette.Entries[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i), 7, 9, 0};
+  const TSmallBitmap source;
+  for (int zoom : {1, 2, 3}) {
+    TIndexedImage image(8, 6, zoom);
+    image.SelectPalette(&palette);
+    // Columns 1..3 of rows 0..1 land at (4, 5): the part beyond the image's
+    // right edge and bottom row is clipped.
+    image.CopyIndexed(4, 5, 3, 2, 1, 0, source.Bitmap);
+    EXPECT_EQ(image.LastCopied(), QRect(4 * zoom, 5 * zoom, 3 * zoom, zoom));
+    for (int y = 0; y < 6 * zoom; ++y)
+      for (int x = 0; x < 8 * zoom; ++x) {
+        const int dx = x / zoom - 4, dy = y / zoom - 5;
+        // Row 1 from the top of the bitmap (memory row 1), columns 1 to 3.
+        const QRgb expected = dx >= 0 && dx < 3 && dy == 0 ? qRgb(11 + dx, 7, 9) : qRgb(0, 0, 0);
+        ASSERT_EQ(image.Image().pixel(x, y), expected) << x << ", " << y << " at " << zoom;
+      }
+    TIndexedImage plain(8, 6, 1);
+    plain.SelectPalette(&palette);
+    plain.CopyIndexed(4, 5, 3, 2, 1, 0, source.Bitmap);
+    image.SetZoom(4);
+    EXPECT_EQ(image.Image(), ZoomImage(plain.Image(), 4));
+  }
+}
+
+TEST(Zoom, DisplaySettingsKeepTheirValuesAndReadOddOnesAsDefaults) {
+  testing::TTempFolder temp;
+  TSettingsFileStore store(temp.Path() / "vrell.conf");
+  EXPECT_EQ(ReadDisplaySettings(store), TDisplaySettings{}) << "fit and windowed by default";
+  WriteDisplaySettings(store, {3, true});
+  TSettingsFileStore again(temp.Path() / "vrell.conf");
+  EXPECT_EQ(ReadDisplaySettings(again), (TDisplaySettings{3, true}));
+  ASSERT_TRUE(again.OpenKey(kProductKey, false));
+  for (int bad : {kLargestZoom + 1, -1}) {
+    again.WriteInteger(kZoomValue, bad);
+    again.CloseKey();
+    EXPECT_EQ(ReadDisplaySettings(again).Zoom, kZoomToFit) << bad;
+    ASSERT_TRUE(again.OpenKey(kProductKey, false));
+  }
+  again.WriteString(kZoomValue, "2");
+  again.CloseKey();
+  EXPECT_EQ(ReadDisplaySettings(again).Zoom, kZoomToFit) << "a zoom stored as text";
+}
+
+std::filesystem::path BuildBin() {
+  const char* build = std::getenv("VRELL_BUILD_DIR");
+  return std::filesystem::path(build ? build : VRELL_APP_BUILD_DIR) / "bin";
+}
+
+// The zoom that fit gives on the screen the tests run on.
+int ExpectedFit() {
+  const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+  if (screen == QSize(3840, 2160)) return 4;
+  if (screen == QSize(1920, 1080)) return 2;
+  return 1;  // 1024 x 768 and the platform's default screen
+}
+
+class TZoomWindowFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(BuildBin() / "vrell.kp8"))
+      GTEST_SKIP() << "no data files in " << BuildBin();
+    HomeFolder = BuildBin().string() + "/";
+    DataFolder = HomeFolder + "dat/";
+    InstallFolder = Saves.Folder();
+    ShowSplash = false;
+    UI.MessageHook = [this](TMessageKind, TMessageButtons, const std::string& text) {
+      Boxes.push_back(text);
+      return TAnswer::No;
+    };
+  }
+
+  void Start(const TDisplaySettings& stored, std::optional<int> zoom = {},
+             bool fullScreen = false) {
+    Form = std::make_unique<TFormVrell>(UI);
+    Form->SetDisplay(stored, zoom, fullScreen);
+    ASSERT_TRUE(Form->FormCreate(HomeFolder + "vrell.kp8")) << (Boxes.empty() ? "" : Boxes[0]);
+    Form->SetWindows(&Help, &About);
+    Form->show();
+    QApplication::processEvents();
+  }
+
+  // Enters picture room 1 and shows it in the view.
+  TVrellRoom& EnterPicture() {
+    QTest::mouseClick(Form->PicBoxes[0], Qt::LeftButton);
+    for (int i = 0; i < 3; ++i)
+      Form->tmrTickTimer();
+    QApplication::processEvents();
+    return dynamic_cast<TVrellRoom&>(*Form->Core().GetWorld()->CurrentRoom);
+  }
+
+  QRect ViewOnWindow() const {
+    return QRect(Form->View->mapTo(Form.get(), QPoint(0, 0)), Form->View->size());
+  }
+
+  void TearDown() override {
+    Form.reset();
+    ShowSplash = true;
+  }
+
+  testing::TTempFolder Saves;
+  TQtUserInterface UI;
+  std::vector<std::string> Boxes;
+  TCursorTable Cursors;
+  TFormHelp Help;
+  TDlgAbout About{QUrl(), Cursors};
+  std::unique_ptr<TFormVrell> Form;
+};
+
+TEST_F(TZoomWindowFixture, FitChoosesTheZoomOfTheScreenAndCentresTheView) {
+  Start({});
+  const int zoom = ExpectedFit();
+  EXPECT_EQ(Form->Zoom(), zoom);
+  const QSize client = Form->size();
+  const QRect view = ViewOnWindow();
+  EXPECT_EQ(view.size(), QSize(512 * zoom, 320 * zoom));
+  // The design's view lies at (12, 7) of its 538 x 433 area, centred as the
+  // design centres it, every place a multiple of the zoom.
+  const TMainWindowLayout layout = TMainWindowCore::FormResize(
+      TMainWindowCore::DesignLayout(), client.width() / zoom, client.height() / zoom);
+  EXPECT_EQ(view.topLeft(), QPoint(layout.Frame.Left + 1, layout.Frame.Top + 1) * zoom);
+  EXPECT_LE(std::abs(view.center().x() - client.width() / 2), zoom + 1);
+  if (client == QSize(1920, 1080)) {
+    EXPECT_EQ(view, QRect(448, 232, 1024, 640));
+  }
+  EXPECT_EQ(Form->PicBoxes[0]->size(), QSize(129 * zoom, 79 * zoom));
+  EXPECT_EQ(Form->pnlAbout->size(), QSize(69 * zoom, 17 * zoom));
+  EXPECT_EQ(Form->lblHelpPrompt->font().pixelSize(), 12 * zoom);
+  EXPECT_EQ(Help.size(), QSize(290 * zoom, 130 * zoom));
+  EXPECT_EQ(About.cmdOK->geometry(), QRect(342 * zoom, 248 * zoom, 75 * zoom, 25 * zoom));
+  EXPECT_TRUE(Boxes.empty()) << Boxes[0];
+}
+
+TEST_F(TZoomWindowFixture, EveryViewPixelIsABlockOfItsPaletteColour) {
+  Start({});
+  EnterPicture();
+  const int zoom = Form->Zoom();
+  const QImage shown = Form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect view = ViewOnWindow();
+  TKP8ImageData& work = *Form->Core().GetWorld()->WorkSurface;
+  const TPlatformPalette& palette = *Form->Core().Library()->GetHPal();
+  for (int y = 0; y < view.height(); ++y)
+    for (int x = 0; x < view.width(); ++x) {
+      const TPaletteEntry& e = palette.Entries[work.GetPixel({x / zoom, y / zoom})];
+      ASSERT_EQ(shown.pixel(view.left() + x, view.top() + y), qRgb(e.Red, e.Green, e.Blue))
+          << "screen pixel " << x << ", " << y << " of the view at zoom " << zoom;
+    }
+}
+
+TEST_F(TZoomWindowFixture, AClickReachesTheBoxUnderItsScreenPixel) {
+  Start({});
+  TVrellRoom& room = EnterPicture();
+  const int z = Form->Zoom();
+  // The point the world is handed, on its way there.
+  TPoint reached{-1000, -1000};
+  const auto toWorld = Form->View->OnMouseDown;
+  Form->View->OnMouseDown = [&](TMouseButton button, std::uint8_t shift, int x, int y) {
+    reached = {x, y};
+    toWorld(button, shift, x, y);
+  };
+  // Screen pixel = design pixel * zoom + offset; Box is the box that must
+  // get the press ("" none): colour buttons 1C..8C and the picture box.
+  const struct {
+    int X, Y, Dx, Dy;
+    const char* Box;
+  } cases[] = {
+      {136, 277, 0, 0, "3C"},       // first screen pixel of the button
+      {179, 316, -1, -1, "3C"},     // last screen pixel of it
+      {179, 277, 0, 0, "4C"},       // the next button's first
+      {394, 316, -1, -1, "8C"},     // the last button's last
+      {50, 277, -1, 0, ""},         // one screen pixel left of 1C
+      {15, 15, 0, 0, "VRELL"},      // the picture's corner
+      {391, 240, -1, -1, "VRELL"},  // its far corner
+      {15, 15, -1, 0, ""},          // just outside it
+      {200, 100, z / 2, z / 2, "VRELL"},
+  };
+  for (const auto& c : cases) {
+    room.ColorNo = 1;
+    const QPoint at(c.X * z + c.Dx, c.Y * z + c.Dy);
+    QTest::mouseClick(Form->View, Qt::LeftButton, {}, at);
+    const THitBox* box = room.HitBoxes.HitTest(reached.X, reached.Y);
+    EXPECT_EQ(box ? box->GetID() : "", c.Box) << at.x() << ", " << at.y();
+    // The colour buttons show that the click itself went there.
+    const std::string id = c.Box;
+    EXPECT_EQ(room.ColorNo, id.size() == 2 ? id[0] - '0' : 1) << at.x() << ", " << at.y();
+  }
+  EXPECT_TRUE(Boxes.empty()) << Boxes[0];
+}
+
+TEST_F(TZoomWindowFixture, CommandLineBeatsSettingWhichBeatsFit) {
+  Start({3, false});
+  EXPECT_EQ(Form->Zoom(), 3);
+  Form.reset();
+  Start({3, false}, 1);
+  EXPECT_EQ(Form->Zoom(), 1);
+  EXPECT_EQ(Form->DisplaySettings().Zoom, 3) << "the command line's zoom is not stored";
+  Form.reset();
+  Start({3, false}, kZoomToFit);
+  EXPECT_EQ(Form->Zoom(), ExpectedFit());
+}
+
+TEST_F(TZoomWindowFixture, CtrlPlusMinusAndZeroChangeTheZoomAndKeepTheChoice) {
+  const QFont designFont = QApplication::font();
+  Start({}, 1);
+  EnterPicture();
+  const QImage before = Form->View->Image();
+  const QCursor brush = UI.Cursors().Cursor(4);
+  QTest::keyClick(Form.get(), Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Form->Zoom(), 2);
+  EXPECT_EQ(Form->DisplaySettings().Zoom, 2);
+  EXPECT_EQ(Form->View->Image(), ZoomImage(before, 2)) << "the view keeps its pixels";
+  EXPECT_EQ(Form->View->size(), QSize(1024, 640));
+  EXPECT_EQ(UI.Cursors().Cursor(4).hotSpot(), brush.hotSpot() * 2);
+  EXPECT_EQ(UI.Cursors().Cursor(4).bitmap().size(), QSize(64, 64));
+  QTest::keyClick(Form.get(), Qt::Key_Equal, Qt::ControlModifier);
+  EXPECT_EQ(Form->Zoom(), 3);
+  QTest::keyClick(Form.get(), Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_EQ(Form->Zoom(), 2);
+  EXPECT_EQ(Help.size(), QSize(580, 260)) << "the instructions follow the zoom";
+  EXPECT_EQ(QApplication::font(), RezoomFont(designFont, 1, 2)) << "message boxes follow it";
+  QTest::keyClick(Form.get(), Qt::Key_Minus);
+  EXPECT_EQ(Form->Zoom(), 2) << "Minus without Ctrl is not a zoom key";
+  QTest::keyClick(Form.get(), Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(Form->Zoom(), ExpectedFit());
+  EXPECT_EQ(Form->DisplaySettings().Zoom, kZoomToFit);
+  EXPECT_EQ(Form->View->Image(), ZoomImage(before, ExpectedFit()));
+  Form.reset();
+  EXPECT_EQ(QApplication::font(), designFont);
+}
+
+TEST_F(TZoomWindowFixture, F11TogglesFullScreenAndEscapeNeverLeavesIt) {
+  Start({0, true});
+  EXPECT_TRUE(Form->isFullScreen());
+  EXPECT_EQ(Form->geometry(), Form->screen()->geometry());
+  QTest::keyClick(Form.get(), Qt::Key_Escape);
+  EXPECT_TRUE(Form->isFullScreen());
+  QTest::keyClick(Form.get(), Qt::Key_F11);
+  EXPECT_FALSE(Form->isFullScreen());
+  EXPECT_FALSE(Form->DisplaySettings().FullScreen);
+  QTest::keyClick(Form.get(), Qt::Key_F11);
+  EXPECT_TRUE(Form->isFullScreen());
+  EXPECT_TRUE(Form->DisplaySettings().FullScreen);
+  Form.reset();
+  Start({}, {}, true);
+  EXPECT_TRUE(Form->isFullScreen()) << "the command line's fullscreen";
+  EXPECT_FALSE(Form->DisplaySettings().FullScreen) << "is not stored";
+}
+
+}  // namespace
+}  // namespace vrell
