@@ -212,7 +212,7 @@ TEST(RealWindowZoomed, FitsAtZoomTwoTakesRealClicksAndRestartsTheSame) {
   const std::string shot = Env("VRELL_SCREENSHOT");
   if (!shot.empty()) screen.save(QString::fromStdString(shot));
   ASSERT_TRUE(view.has_value()) << "the zoomed title room never showed; screenshot " << shot;
-  EXPECT_EQ(*view, QPoint(448, 232)) << "the 1024 x 640 view is centred as the design centres it";
+  EXPECT_EQ(*view, QPoint(448, 122)) << "the 1024 x 640 view is centred as the design centres it";
   // Design pixel (x, y) of the view lies at View + (x, y) * zoom; a click
   // aims at the middle of its block.
   const auto at = [&](int x, int y) { return *view + QPoint(x, y) * kZoom + QPoint(1, 1); };

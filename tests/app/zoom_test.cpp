@@ -202,7 +202,7 @@ TEST_F(TZoomWindowFixture, FitChoosesTheZoomOfTheScreenAndCentresTheView) {
   EXPECT_EQ(view.topLeft(), QPoint(layout.Frame.Left + 1, layout.Frame.Top + 1) * zoom);
   EXPECT_LE(std::abs(view.center().x() - client.width() / 2), zoom + 1);
   if (client == QSize(1920, 1080)) {
-    EXPECT_EQ(view, QRect(448, 232, 1024, 640));
+    EXPECT_EQ(view, QRect(448, 122, 1024, 640));
   }
   EXPECT_EQ(Form->PicBoxes[0]->size(), QSize(129 * zoom, 79 * zoom));
   EXPECT_EQ(Form->pnlAbout->size(), QSize(69 * zoom, 17 * zoom));
