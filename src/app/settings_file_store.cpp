@@ -246,7 +246,7 @@ std::int32_t TSettingsFileStore::ReadInteger(const std::string& name) {
 }
 
 void TSettingsFileStore::WriteInteger(const std::string& name, std::int32_t value) {
-  Put(name, {name, TSettingsValueKind::Integer, {}, static_cast<std::uint32_t>(value)});
+  Put({name, TSettingsValueKind::Integer, {}, static_cast<std::uint32_t>(value)});
 }
 
 void TSettingsFileStore::WriteString(const std::string& name, const std::string& value) {
