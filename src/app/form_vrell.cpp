@@ -18,6 +18,7 @@
 #include "app/settings.h"
 #include "app/zoom.h"
 #include "image/kp8_library.h"
+#include "platform/user_interface.h"
 
 namespace vrell {
 
@@ -89,7 +90,7 @@ TFormVrell::TFormVrell(TQtUserInterface& ui, QWidget* parent)
   };
 
   for (int i = 0; i < 4; ++i) {
-    auto* box = new TPaletteView(i == 3 ? 128 : 129, 79, this);
+    auto* box = new TPaletteView(ThumbBoxWidth(i + 1), kThumbBoxHeight, this);
     box->OnClick = [this, i] { Core_.PicClick(i + 1); };
     PicBoxes[static_cast<std::size_t>(i)] = box;
   }
@@ -152,7 +153,7 @@ bool TFormVrell::FormCreate(const std::string& libraryFile) {
   BG->SetLibrary(Core_.Library());
   // The thumbnails were drawn while their boxes could not show them yet.
   for (int i = 1; i <= 4; ++i)
-    Core_.PicPaint(i, {0, 0, 129, 79});
+    Core_.PicPaint(i, {0, 0, kThumbBoxWidth, kThumbBoxHeight});
   Started_ = true;
   tmrTick->start();
   // The first tick (which counts no time) comes at once rather than after a

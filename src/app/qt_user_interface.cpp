@@ -26,7 +26,8 @@ TPaletteEntries TQtDisplay::SystemPaletteEntries() const {
 
 TQtUserInterface::TQtUserInterface() {
   for (int i = 0; i < 4; ++i)
-    OffscreenThumbs_[static_cast<std::size_t>(i)] = std::make_unique<TIndexedImage>(129, 79);
+    OffscreenThumbs_[static_cast<std::size_t>(i)] =
+        std::make_unique<TIndexedImage>(kThumbBoxWidth, kThumbBoxHeight);
 }
 
 TQtUserInterface::~TQtUserInterface() {

@@ -107,7 +107,7 @@ TFolders LocateFolders(ISettingsStore& store, const std::string& programFile) {
 bool CheckRequiredFiles(const TFolders& folders, IUserInterface& ui) {
   auto missing = [&ui](const std::string& name) {
     ui.MessageBox(TMessageKind::Error, TMessageButtons::Ok,
-                  FormatMessage(LoadResString(1349), name));
+                  FormatMessage(LoadResString(kMsgFileMissing), name));
     return false;
   };
   const std::string library = folders.HomeFolder + "vrell.kp8";

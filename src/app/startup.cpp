@@ -160,11 +160,12 @@ int RunProgram(int argc, char** argv) {
     exitCode = [&] {
       const int depth = ui.Display().ColorDepth();
       if (depth == 1) {
-        ui.MessageBox(TMessageKind::Error, TMessageButtons::Ok, LoadResString(1024));
+        ui.MessageBox(TMessageKind::Error, TMessageButtons::Ok,
+                      LoadResString(kMsgMonochromeDisplay));
         return 1;
       }
       if (depth == 4 && ui.MessageBox(TMessageKind::Warning, TMessageButtons::YesNo,
-                                      LoadResString(1025)) != TAnswer::Yes)
+                                      LoadResString(kMsgFewColorsDisplay)) != TAnswer::Yes)
         return 1;
 
       TSingleInstance instance;

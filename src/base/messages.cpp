@@ -13,18 +13,18 @@ struct TMessage {
 };
 
 constexpr std::array<TMessage, 9> kMessages{{
-    {1024, "\"This game\" cannot be played on a monochrome display.'"},
-    {1025,
+    {kMsgMonochromeDisplay, "\"This game\" cannot be played on a monochrome display.'"},
+    {kMsgFewColorsDisplay,
      "\"This game\" is designed for a minimum 256-color display. You are running a 16-color "
      "display. This will adversely affect the appearance of the graphics used in the game. "
      "Continue anyway?"},
-    {1345, "Display: invalid ImageData"},
-    {1346, "Caught an attempt to run an unknown script called \"%s\""},
-    {1348, "Do you really want to quit the game?"},
-    {1349, "Sorry! We cannot find the needed file \"%s\"."},
-    {1350, "NIL pointer detected"},
-    {1351, "Saved game is damaged."},
-    {1352,
+    {kMsgInvalidImageData, "Display: invalid ImageData"},
+    {kMsgUnknownScript, "Caught an attempt to run an unknown script called \"%s\""},
+    {kMsgReallyQuit, "Do you really want to quit the game?"},
+    {kMsgFileMissing, "Sorry! We cannot find the needed file \"%s\"."},
+    {kMsgNilPointer, "NIL pointer detected"},
+    {kMsgSavedGameDamaged, "Saved game is damaged."},
+    {kMsgAbandonGame,
      "Your current game has not been saved. Do you really wish to abandon it and load in the "
      "selected game?"},
 }};

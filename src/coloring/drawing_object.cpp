@@ -13,7 +13,6 @@ namespace vrell::coloring {
 
 namespace {
 
-constexpr std::uint16_t kSavedGameDamaged = 1351;
 // Placing, dragging and halving keep an object within a few hundred pixels
 // of the picture. A saved position farther out than this is damage, and the
 // bound keeps every sum of a position with a size or an offset far from the
@@ -44,7 +43,7 @@ bool Inside(TKP8ImageData& surface, TPoint p) {
 // An engine error, so that the world reports it like the other damage it
 // finds in a saved game instead of letting it end the program's start-up.
 void RaiseSavedGameDamaged() {
-  throw StdException(LoadResString(kSavedGameDamaged));
+  throw StdException(LoadResString(kMsgSavedGameDamaged));
 }
 
 TVrellDrawingObject::TVrellDrawingObject(TKP8ImageData& sheet, const TRect& srcRect, TPoint pos,

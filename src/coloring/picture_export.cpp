@@ -112,7 +112,7 @@ TSavedPictures ReadSavedPictures(const std::string& libraryFile) {
   try {
     loaded = world.Load("1");
   } catch (const ZefException& e) {
-    if (e.what() == LoadResString(1351)) throw StdException(damaged);
+    if (e.what() == LoadResString(kMsgSavedGameDamaged)) throw StdException(damaged);
     throw;
   }
   if (!loaded) throw StdException(shown.empty() ? damaged : shown);

@@ -93,12 +93,12 @@ void TDiskOpsRoom::ReleaseSlot(int index) {
 }
 
 TKP8ImageData& TDiskOpsRoom::MakeSlotPicture(int index) {
-  if (ImageLibrary == nullptr) throw StdException(LoadResString(1345));
+  if (ImageLibrary == nullptr) throw StdException(LoadResString(kMsgInvalidImageData));
   ReleaseSlot(index);
   auto image = std::make_unique<TKP8Image>();
   image->Build("", kPictureHeight, kPictureWidth);
   std::unique_ptr<TKP8ImageData> surface = image->MakeImageData(&ImageLibrary->SharedPBMInfo());
-  if (surface == nullptr) throw StdException(LoadResString(1345));
+  if (surface == nullptr) throw StdException(LoadResString(kMsgInvalidImageData));
   SlotImages[static_cast<std::size_t>(index)] = std::move(image);
   SlotSurfaces[static_cast<std::size_t>(index)] = std::move(surface);
   return *SlotSurfaces[static_cast<std::size_t>(index)];
@@ -135,7 +135,7 @@ void TDiskOpsRoom::ScanSlots() {
 }
 
 void TDiskOpsRoom::Show(TKP8ImageData* surface) {
-  if (surface == nullptr) throw StdException(LoadResString(1345));
+  if (surface == nullptr) throw StdException(LoadResString(kMsgInvalidImageData));
   surface->FillRect(surface->GetBounds(), kBackColor);
   DrawContents(*surface);
 }
@@ -283,7 +283,7 @@ void TDiskOpsRoom::RunScript(const std::string&, const std::string& arg) {
     }
     if (!GameSettled) {
       GameSettled = world.UI().MessageBox(TMessageKind::Confirm, TMessageButtons::YesNo,
-                                          LoadResString(1352)) == TAnswer::Yes;
+                                          LoadResString(kMsgAbandonGame)) == TAnswer::Yes;
     }
     if (!GameSettled) return;
     world.Load(SlotName(code));
@@ -316,7 +316,7 @@ void TDiskOpsRoom::RunScript(const std::string&, const std::string& arg) {
     }
     case kCodeExit:
       if (world.UI().MessageBox(TMessageKind::Confirm, TMessageButtons::YesNo,
-                                LoadResString(1348)) == TAnswer::Yes) {
+                                LoadResString(kMsgReallyQuit)) == TAnswer::Yes) {
         world.Flags |= wfQuit;
       }
       return;

@@ -97,7 +97,7 @@ void TFrameSet::SaveToStream(TStream& stream) const {
 
 TFrameSet* TFrameSetList::Lookup(std::string_view name) const {
   auto* set = static_cast<TFrameSet*>(Find(name));
-  if (set == nullptr) throw SHException(LoadResString(1350));
+  if (set == nullptr) throw SHException(LoadResString(kMsgNilPointer));
   return set;
 }
 

@@ -12,13 +12,13 @@ namespace vrell {
 namespace {
 
 TWorld& TheWorld() {
-  if (World == nullptr) throw StdException(LoadResString(1350));
+  if (World == nullptr) throw StdException(LoadResString(kMsgNilPointer));
   return *World;
 }
 
 TRoom& TheCurrentRoom() {
   TWorld& world = TheWorld();
-  if (world.CurrentRoom == nullptr) throw StdException(LoadResString(1350));
+  if (world.CurrentRoom == nullptr) throw StdException(LoadResString(kMsgNilPointer));
   return *world.CurrentRoom;
 }
 
@@ -182,7 +182,7 @@ THitBox* THitBoxList::HitTest(std::int32_t x, std::int32_t y) const {
 
 THitBox* THitBoxList::Lookup(std::string_view name) const {
   auto* box = static_cast<THitBox*>(Find(name));
-  if (box == nullptr) throw SHException(LoadResString(1350));
+  if (box == nullptr) throw SHException(LoadResString(kMsgNilPointer));
   return box;
 }
 
@@ -194,7 +194,7 @@ void THitBoxList::LoadFromStream(TStream& stream) {
     TZefNode* next = node->Next;
     if (dynamic_cast<THitBox*>(node) == nullptr) {
       Clear();
-      throw StdException(LoadResString(1351));
+      throw StdException(LoadResString(kMsgSavedGameDamaged));
     }
     node = next;
   }

@@ -179,8 +179,10 @@ TMainWindowLayout TMainWindowCore::DesignLayout() {
   layout.About = at(12, 328, 69, 17);
   layout.Version = at(87, 329, 91, 15);
   layout.HelpPrompt = at(391, 329, 134, 15);
-  layout.Pics = {at(7, 346, 129, 79), at(138, 346, 129, 79), at(269, 346, 129, 79),
-                 at(400, 346, 128, 79)};
+  layout.Pics = {at(7, 346, ThumbBoxWidth(1), kThumbBoxHeight),
+                 at(138, 346, ThumbBoxWidth(2), kThumbBoxHeight),
+                 at(269, 346, ThumbBoxWidth(3), kThumbBoxHeight),
+                 at(400, 346, ThumbBoxWidth(4), kThumbBoxHeight)};
   layout.Border = at(22, 332, 37, 33);
   return layout;
 }

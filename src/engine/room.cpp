@@ -71,7 +71,7 @@ void TRoom::Leave() {
 }
 
 void TRoom::RunScript(const std::string& scriptName, const std::string&) {
-  throw StdException(FormatMessage(LoadResString(1346), scriptName));
+  throw StdException(FormatMessage(LoadResString(kMsgUnknownScript), scriptName));
 }
 
 bool TRoom::ControlEvent(TControlBox&, int) {
@@ -80,13 +80,13 @@ bool TRoom::ControlEvent(TControlBox&, int) {
 
 void TRoom::Show(TKP8ImageData* surface) {
   if (surface == nullptr || ImageLibrary == nullptr) {
-    throw StdException(LoadResString(1345));
+    throw StdException(LoadResString(kMsgInvalidImageData));
   }
   if (GetImageNode() == nullptr) SetImageNode(ImageLibrary->LoadImage(GetImageName()));
   TImageNode* node = GetImageNode();
   TKP8ImageData* background = ImageLibrary->GetImageData(node);
   TImageDataUse use(*ImageLibrary, node);
-  if (background == nullptr) throw StdException(LoadResString(1345));
+  if (background == nullptr) throw StdException(LoadResString(kMsgInvalidImageData));
   RoomFlags |= rfShown;
   background->Flipped = (RoomFlags & rfFlipped) != 0;
   background->Mirrored = (RoomFlags & rfMirrored) != 0;
@@ -197,7 +197,7 @@ void TAuxGfxRoom::Enter(const std::string& prevName) {
   }
   if (surface == nullptr) {
     ImageLibrary->ReleaseImage(image);
-    throw StdException(LoadResString(1345));
+    throw StdException(LoadResString(kMsgInvalidImageData));
   }
   AuxImage = image;
   AuxSurface = surface;

@@ -62,7 +62,8 @@ class TRoom : public TIDNode {
 
   virtual void Enter(const std::string& prevName);
   virtual void Leave();
-  // Raises StdException with message 1346 for a script the room does not know.
+  // Raises StdException with message kMsgUnknownScript for a script the room
+  // does not know.
   virtual void RunScript(const std::string& scriptName, const std::string& arg);
   // The answer tells whether the box keeps the mouse.
   virtual bool ControlEvent(TControlBox& box, int event);

@@ -128,10 +128,10 @@ TWorld::~TWorld() {
 }
 
 void TWorld::Start() {
-  if (ImageLibrary == nullptr) throw StdException(LoadResString(1350));
+  if (ImageLibrary == nullptr) throw StdException(LoadResString(kMsgNilPointer));
   WorkImage = ImageLibrary->CreateBlankImage("WORK", kViewWidth, kViewHeight);
   WorkSurface = ImageLibrary->GetImageData(WorkImage);
-  if (WorkSurface == nullptr) throw StdException(LoadResString(1345));
+  if (WorkSurface == nullptr) throw StdException(LoadResString(kMsgInvalidImageData));
   LoadScript(*this);
   bool loaded = false;
   if (FileExists(SlotFileName("1"))) {
@@ -165,11 +165,17 @@ void TWorld::GoRoom(const std::string& name) {
   };
   try {
     TRoom* next = nullptr;
+    // How far the first stage got, shown in its message so that a report
+    // tells the failing step apart: 0 looking the room up, 1 the room was not
+    // found, 2 clearing the old room's timed scripts, 5 letting pending
+    // messages through (where a nested event may fail). The numbers are fixed
+    // labels, not a count: 3 and 4 are no missing steps, and a report that
+    // quotes A5 means the same step in every version.
     int stage = 0;
     try {
       next = FindRoom(name);
       stage = 1;
-      if (next == nullptr) throw StdException(LoadResString(1350));
+      if (next == nullptr) throw StdException(LoadResString(kMsgNilPointer));
       stage = 2;
       if (CurrentRoom != nullptr) CurrentRoom->ClearScripts();
       stage = 5;
@@ -449,7 +455,7 @@ void TWorld::ReadGame(TStream& stream) {
   for (TZefNode* node : RoomStack_.Nodes()) {
     if (dynamic_cast<TRoomStackNode*>(node) == nullptr) {
       RoomStack_.Clear();
-      throw StdException(LoadResString(1351));
+      throw StdException(LoadResString(kMsgSavedGameDamaged));
     }
   }
   const std::uint16_t quit = Flags & wfQuit;
@@ -552,14 +558,14 @@ bool TWorld::Load(const std::string& slot) {
     // short leaves a room without its boxes, say); the child is told the
     // one thing that matters.
     restore();
-    throw StdException(LoadResString(1351));
+    throw StdException(LoadResString(kMsgSavedGameDamaged));
   } catch (...) {
     restore();
     throw;
   }
   if (watch.ShortRead) {
     restore();
-    throw StdException(LoadResString(1351));
+    throw StdException(LoadResString(kMsgSavedGameDamaged));
   }
   if (!IsLiveBox(Captured)) Captured = nullptr;
   // Every picture may have changed; the thumbnails would otherwise go on

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/exceptions.h"
+#include "image/kp8_line_codes.h"
 
 namespace vrell {
 
@@ -105,11 +106,11 @@ void DecodeItems(const std::uint8_t*& src, const std::uint8_t* srcEnd, std::uint
       }
     } else if (a == x) {
       const std::uint8_t d = read();
-      if (d == 0) {
+      if (d == kRunOneEscape) {
         *at++ = x;
-      } else if (d == 1) {
+      } else if (d == kRunTwoEscapes) {
         repeat(x, 2);
-      } else if (d == 2) {
+      } else if (d == kRunCopy) {
         const std::uint8_t n = read();
         const std::size_t count = n == 0 ? static_cast<std::size_t>(rowEnd - at) : n;
         reserve(count);
@@ -160,28 +161,28 @@ void DecodeLineBand(const std::uint8_t* source, std::size_t sourceSize, std::uin
     while (at < rowEnd) {
       if (in == inEnd) SourceOverflow();
       const std::uint8_t code = rawRows ? 0 : *in++;
-      if (r == 0 && (code == 2 || code >= 7)) InvalidCode();
+      if (r == 0 && (code == kLineXorItems || code >= kLineCopyRest)) InvalidCode();
       const std::size_t rest = static_cast<std::size_t>(rowEnd - at);
-      if (code == 0) {
+      if (code == kLineRaw) {
         if (rest > static_cast<std::size_t>(inEnd - in)) SourceOverflow();
         std::memcpy(at, in, rest);
         in += rest;
         at = rowEnd;
-      } else if (code == 6) {
+      } else if (code == kLineFill) {
         if (in == inEnd) SourceOverflow();
         FillSpan(at, *in++, rest, end);
         at = rowEnd;
-      } else if (code == 7) {
+      } else if (code == kLineCopyRest) {
         CopySpan(at, at - stride, rest, end);
         at = rowEnd;
-      } else if (code >= 8) {
+      } else if (code >= kLineFirstCopyCount) {
         if (code > rest) LineOverflow();
         CopySpan(at, at - stride, code, end);
         at += code;
       } else {
         DecodeItems(in, inEnd, at, rowEnd, band, runEscape, tripleEscape);
         at = rowEnd;
-        if (code == 2) {
+        if (code == kLineXorItems) {
           const std::uint8_t* above = out - stride;
           for (std::size_t i = 0; i < width; ++i)
             out[i] ^= above[i];

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "image/kp8_image.h"
+#include "image/kp8_line_codes.h"
 #include "image/kp8_writer.h"
 
 namespace vrell {
@@ -70,7 +71,9 @@ class TItemPlan {
       // Only the longest run or copy is offered: an item costs the same
       // whatever its length, and offering every length made no test picture
       // smaller while making the search many times slower.
-      if (Run_[b] >= 3) offer(3, TItem::Run, std::min<std::uint32_t>(Run_[b], 255));
+      if (Run_[b] >= kRunFirstCount) {
+        offer(3, TItem::Run, std::min<std::uint32_t>(Run_[b], 255));
+      }
       if (Match_[b] >= rest) {
         offer(3, TItem::CopyRest, rest);
       } else if (Match_[b] > 0) {
@@ -86,7 +89,7 @@ class TItemPlan {
       switch (step.Kind) {
         case TItem::Literal:
           if (v == X_) {
-            out.insert(out.end(), {X_, 0});
+            out.insert(out.end(), {X_, kRunOneEscape});
           } else if (v == Y_) {
             out.insert(out.end(), {Y_, X_});
           } else {
@@ -94,7 +97,7 @@ class TItemPlan {
           }
           break;
         case TItem::Pair:
-          out.insert(out.end(), {v == X_ ? X_ : Y_, v == X_ ? std::uint8_t{1} : Y_});
+          out.insert(out.end(), {v == X_ ? X_ : Y_, v == X_ ? kRunTwoEscapes : Y_});
           break;
         case TItem::Triple:
           out.insert(out.end(), {Y_, v});
@@ -103,10 +106,10 @@ class TItemPlan {
           out.insert(out.end(), {X_, static_cast<std::uint8_t>(step.Length), v});
           break;
         case TItem::Copy:
-          out.insert(out.end(), {X_, 2, static_cast<std::uint8_t>(step.Length)});
+          out.insert(out.end(), {X_, kRunCopy, static_cast<std::uint8_t>(step.Length)});
           break;
         case TItem::CopyRest:
-          out.insert(out.end(), {X_, 2, 0});
+          out.insert(out.end(), {X_, kRunCopy, 0});
           break;
       }
     }
@@ -152,7 +155,7 @@ class TRowCoder {
       if (prev != nullptr && match[b] >= rest) offer(1, TRowEnd::CopyRest);
       offer(1 + Plain_.Cost[b], TRowEnd::Items);
       const std::uint32_t longest = std::min<std::uint32_t>(match[b], 255);
-      for (std::uint32_t k = 8; k <= longest && k < rest; ++k) {
+      for (std::uint32_t k = kLineFirstCopyCount; k <= longest && k < rest; ++k) {
         if (1 + Cost_[b + k] < best) {
           best = 1 + Cost_[b + k];
           end = TRowEnd::CopyCode;
@@ -171,7 +174,7 @@ class TRowCoder {
       useXor = 1 + Xor_.Cost[0] < Cost_[0];
     }
     if (useXor) {
-      out.push_back(2);
+      out.push_back(kLineXorItems);
       Xor_.Emit(0, width, out);
       return;
     }
@@ -183,17 +186,17 @@ class TRowCoder {
           b += Copy_[b];
           continue;
         case TRowEnd::Raw:
-          out.push_back(0);
+          out.push_back(kLineRaw);
           out.insert(out.end(), cur + b, cur + width);
           break;
         case TRowEnd::Fill:
-          out.insert(out.end(), {6, cur[b]});
+          out.insert(out.end(), {kLineFill, cur[b]});
           break;
         case TRowEnd::CopyRest:
-          out.push_back(7);
+          out.push_back(kLineCopyRest);
           break;
         case TRowEnd::Items:
-          out.push_back(1);
+          out.push_back(kLineItems);
           Plain_.Emit(b, width, out);
           break;
       }

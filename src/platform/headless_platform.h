@@ -92,8 +92,10 @@ class THeadlessUserInterface final : public IUserInterface {
   };
 
   THeadlessUserInterface()
-      : Thumbs{THeadlessDevice(129, 79), THeadlessDevice(129, 79), THeadlessDevice(129, 79),
-               THeadlessDevice(128, 79)} {}
+      : Thumbs{THeadlessDevice(ThumbBoxWidth(1), kThumbBoxHeight),
+               THeadlessDevice(ThumbBoxWidth(2), kThumbBoxHeight),
+               THeadlessDevice(ThumbBoxWidth(3), kThumbBoxHeight),
+               THeadlessDevice(ThumbBoxWidth(4), kThumbBoxHeight)} {}
 
   TAnswer MessageBox(TMessageKind kind, TMessageButtons buttons, const std::string& text) override {
     TAnswer answer = TAnswer::Ok;

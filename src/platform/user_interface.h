@@ -19,6 +19,15 @@ constexpr int kCursorDefault = 0;
 constexpr int kCursorNone = -1;
 constexpr int kCursorBusy = -11;
 
+// The thumbnail boxes under the view: a one-third copy of a picture
+// (125 x 75) inside a 2-pixel frame. The fourth box is one pixel narrower,
+// as the window's layout has it.
+constexpr int kThumbBoxWidth = 129;
+constexpr int kThumbBoxHeight = 79;
+constexpr int ThumbBoxWidth(int index) {
+  return index == 4 ? kThumbBoxWidth - 1 : kThumbBoxWidth;
+}
+
 enum class TKey { Shift, Control };
 
 // The mouse button of a press: left 0, right 1, middle 2.

@@ -30,7 +30,7 @@ int TFakeDevice::CopyIndexed(int destX, int destY, int width, int height, int so
 
 TFakeUserInterface::TFakeUserInterface() {
   for (int i = 0; i < 4; ++i)
-    Thumbs.emplace_back(129, 79);
+    Thumbs.emplace_back(kThumbBoxWidth, kThumbBoxHeight);
 }
 
 TAnswer TFakeUserInterface::MessageBox(TMessageKind kind, TMessageButtons buttons,

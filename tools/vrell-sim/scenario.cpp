@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "platform/user_interface.h"
 #include "png_writer.h"
 
 namespace vrell::sim {
@@ -110,7 +111,7 @@ bool TSimulator::Start(const std::string& libraryFile) {
   // The window's first paint, as the message loop delivers it once shown.
   Core_->ViewPaint({0, 0, 512, 320});
   for (int index = 1; index <= 4; ++index)
-    Core_->PicPaint(index, {0, 0, 129, 79});
+    Core_->PicPaint(index, {0, 0, kThumbBoxWidth, kThumbBoxHeight});
   Core_->AppIdle();
   return true;
 }
