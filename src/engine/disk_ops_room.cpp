@@ -17,6 +17,9 @@ namespace {
 
 constexpr std::string_view kControlCodes = "12345678SMFXRC";
 
+constexpr int kAutoSaveSlot = 1;
+constexpr std::int32_t kBlinkTicks = 6;
+
 constexpr std::uint8_t kCodeSave = 9;
 constexpr std::uint8_t kCodeExit = 12;
 constexpr std::uint8_t kCodeReturn = 13;
@@ -261,14 +264,18 @@ void TDiskOpsRoom::RunScript(const std::string&, const std::string& arg) {
   if (World == nullptr) return;
   TWorld& world = *World;
   if (arg == "FLASH") {
+    if (!SaveMode) return;
     Blink = !Blink;
     DrawMessage();
-    ScheduleScript(tsFlash, 6);
+    ScheduleScript(tsFlash, kBlinkTicks);
     return;
   }
   const std::uint8_t code = CodeOf(arg);
   if (code >= 1 && code <= 8) {
     if (SaveMode) {
+      // Slot 1 is the automatic save, replaced whenever the window closes.
+      if (code == kAutoSaveSlot) return;
+      CancelScript(tsFlash);
       SaveMode = false;
       DrawMessage();
       // Saving leaves this room, which lets every picture go; what follows
@@ -296,7 +303,9 @@ void TDiskOpsRoom::RunScript(const std::string&, const std::string& arg) {
   switch (code) {
     case kCodeSave: {
       int empty = 0;
-      for (int n = 1; n <= 8 && empty == 0; ++n) {
+      // Slot 1 is the automatic save: a game saved there would be lost at
+      // the next close.
+      for (int n = kAutoSaveSlot + 1; n <= 8 && empty == 0; ++n) {
         if (SlotSurface(n) == nullptr) empty = n;
       }
       if (empty != 0) {
@@ -307,9 +316,10 @@ void TDiskOpsRoom::RunScript(const std::string&, const std::string& arg) {
           slot.Blit({0, 0}, *SlotSurface(0), SlotSurface(0)->GetBounds());
           DrawSlot(empty);
         }
-      } else {
+      } else if (!SaveMode) {
+        // One blink schedule at most, so cancelling stops it.
         SaveMode = true;
-        ScheduleScript(tsFlash, 6);
+        ScheduleScript(tsFlash, kBlinkTicks);
         DrawMessage();
       }
       return;

@@ -2,7 +2,8 @@
 // The disk-operations room: eight save slots with their pictures, a picture
 // of the screen the child came from, exit and return buttons, and a save
 // mode with a blinking message and a cancel button for when every slot is
-// taken. Its controls are control boxes named by one character of
+// taken. Slot 1 is the automatic save: it can be loaded, but the room never
+// saves into it. Its controls are control boxes named by one character of
 // "12345678SMFXRC". The world never saves or loads this room's state.
 
 #include <array>

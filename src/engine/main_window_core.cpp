@@ -153,10 +153,12 @@ void TMainWindowCore::HighlightThumb(int index, bool on) {
 
 void TMainWindowCore::PicClick(int index) {
   Guard([&] {
+    // While a room change or a load is under way a click would start
+    // another one inside it and leave the frame and the picture apart.
+    if (World_ == nullptr || World_->IsInactive()) return;
     if (index == SelectedPic_ || index < 1 || index > 4) return;
-    HighlightThumb(SelectedPic_, false);
-    HighlightThumb(index, true);
-    if (World_ != nullptr) World_->GoRoom("VRELL" + std::to_string(index));
+    // The world frames the thumbnail once the picture's room is entered.
+    World_->GoRoom("VRELL" + std::to_string(index));
   });
 }
 

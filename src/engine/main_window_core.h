@@ -63,6 +63,8 @@ class TMainWindowCore final : public IMainWindow {
   void PaintThumb(int index) override;
   void HighlightThumb(int index, bool on) override;
 
+  // Enters picture room Index unless it is the one shown; ignored while the
+  // world is busy or has no room yet.
   void PicClick(int index);
   // The thumbnail box Index needs Clip repainted.
   void PicPaint(int index, const TRect& clip);

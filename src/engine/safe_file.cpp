@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "base/exceptions.h"
+#include "base/file_source.h"
 
 namespace vrell {
 
@@ -12,6 +13,10 @@ namespace {
 TFileLayer* CurrentLayer = nullptr;
 
 }  // namespace
+
+std::unique_ptr<TStream> TFileLayer::Open(const std::string& fileName) {
+  return OpenFileForReading(fileName);
+}
 
 std::unique_ptr<TStream> TFileLayer::Create(const std::string& fileName) {
   return std::make_unique<TFileStream>(fileName, TFileStream::TMode::Create);
@@ -62,8 +67,12 @@ std::string KeepDamagedFile(const std::string& fileName) {
     const std::string aside = fileName + ".damaged" + (n == 1 ? "" : std::to_string(n));
     std::error_code error;
     if (std::filesystem::exists(aside, error) || error) continue;
-    std::filesystem::rename(fileName, aside, error);
-    return error ? std::string() : aside;
+    try {
+      FileLayer().Rename(fileName, aside);
+    } catch (const StreamError&) {
+      return {};
+    }
+    return aside;
   }
   return {};
 }

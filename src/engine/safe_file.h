@@ -18,6 +18,8 @@ namespace vrell {
 class TFileLayer {
  public:
   virtual ~TFileLayer() = default;
+  // An existing file open for reading; throws StreamError.
+  virtual std::unique_ptr<TStream> Open(const std::string& fileName);
   // A new, empty file open for writing; throws StreamError.
   virtual std::unique_ptr<TStream> Create(const std::string& fileName);
   // Pushes the file's bytes to the disk and closes it; throws StreamError.

@@ -68,6 +68,13 @@ class TBusyScope {
   TWorld& World_;
 };
 
+// The thumbnail a room belongs to: n for the picture room "VRELL" n, else 0.
+int ThumbnailOf(const TRoom& room) {
+  const std::string& id = room.ID;
+  if (id.size() != 6 || id.compare(0, 5, "VRELL") != 0) return 0;
+  return id[5] >= '1' && id[5] <= '4' ? id[5] - '0' : 0;
+}
+
 bool IsSavedRoom(const TRoom* room) {
   return dynamic_cast<const TDiskOpsRoom*>(room) == nullptr;
 }
@@ -134,20 +141,33 @@ void TWorld::Start() {
   if (WorkSurface == nullptr) throw StdException(LoadResString(kMsgInvalidImageData));
   LoadScript(*this);
   bool loaded = false;
-  if (FileExists(SlotFileName("1"))) {
-    // The automatic save is read at every start, so a damaged one would
-    // stop the game for good if it stayed, and would be overwritten at the
-    // next close if it were merely skipped: move it aside, keep it, say so
-    // and go on with fresh pictures (Load has put the game back as it was).
+  const std::string autoSave = SlotFileName("1");
+  if (FileExists(autoSave)) {
+    // The automatic save is read at every start and written at every close:
+    // one that is not loaded, whatever the reason, would be destroyed at
+    // the next close if it stayed, or stop every start if it is damaged. It
+    // is moved aside and kept; the child is told unless only its header is
+    // foreign. Load has put the game back as it was.
+    std::string problem;
     try {
-      loaded = Load("1");
-    } catch (const std::exception& e) {
-      const std::string kept = KeepDamagedFile(SlotFileName("1"));
-      std::string text = e.what();
-      if (!kept.empty()) {
-        text += "\r\n\r\nIt has been kept as \"" + kept + "\". The pictures start afresh.";
+      TBusyScope busy(*this);
+      std::unique_ptr<TStream> file;
+      try {
+        file = FileLayer().Open(autoSave);
+      } catch (const StreamError& e) {
+        problem = "The saved game could not be loaded.\r\n\r\n" + std::string(e.what());
       }
-      UI_.MessageBox(TMessageKind::Error, TMessageButtons::Ok, text);
+      if (file != nullptr) loaded = ReadSavedGame(*file);
+    } catch (const std::exception& e) {
+      problem = e.what();
+    }
+    if (!loaded) {
+      const std::string kept = KeepDamagedFile(autoSave);
+      AutoSaveHeld_ = kept.empty();
+      if (!kept.empty() && !problem.empty()) {
+        problem += "\r\n\r\nIt has been kept as \"" + kept + "\". The pictures start afresh.";
+      }
+      if (!problem.empty()) UI_.MessageBox(TMessageKind::Error, TMessageButtons::Ok, problem);
     }
   }
   if (!loaded) DrawThumbnails(*this, false);
@@ -217,6 +237,10 @@ void TWorld::GoRoom(const std::string& name) {
     try {
       UI_.SetCaption(next->GetCaption());
       CurrentRoom = next;
+      // Whatever led here (a thumbnail, the title, going back, a script),
+      // the framed thumbnail is the picture shown.
+      const int thumbnail = ThumbnailOf(*next);
+      if (thumbnail != 0 && MainWindow_ != nullptr) MainWindow_->HighlightThumb(thumbnail, true);
     } catch (...) {
       say("GoRoom: exception E caught");
     }
@@ -230,7 +254,11 @@ void TWorld::GoRoom(const std::string& name) {
 
 void TWorld::Return() {
   TRoom* prev = CurrentRoom;
+  // A game saved from a room holds that room on top of its stack, so after
+  // loading it there, going back to it would lead nowhere: pass over it.
   TRoom* room = RoomStack_.Pop();
+  while (room != nullptr && room == prev)
+    room = RoomStack_.Pop();
   if (room == nullptr) return;
   GoRoom(room->ID);
   if (CurrentRoom == prev) {
@@ -485,6 +513,17 @@ bool TWorld::Save(const std::string& slot, TKP8ImageData* picture) {
   GoRoom("TITLE");
   TBusyScope busy(*this);
   const std::string fileName = SlotFileName(slot);
+  if (slot == "1" && AutoSaveHeld_) {
+    // The automatic save found at start was not loaded and could not be
+    // moved aside then; it must not be overwritten.
+    if (KeepDamagedFile(fileName).empty()) {
+      UI_.MessageBox(TMessageKind::Error, TMessageButtons::Ok,
+                     "The game could not be saved.\r\n\r\nThe saved game \"" + fileName +
+                         "\" could not be read and is left as it is.");
+      return false;
+    }
+    AutoSaveHeld_ = false;
+  }
   TMemoryStream bytes;
   bytes.Write(kSavedGameMagic, sizeof kSavedGameMagic);
   WriteByte(bytes, kSavedGameVersion);
@@ -531,13 +570,17 @@ bool TWorld::Load(const std::string& slot) {
   const std::string fileName = SlotFileName(slot);
   std::unique_ptr<TStream> file;
   try {
-    file = OpenFileForReading(fileName);
+    file = FileLayer().Open(fileName);
   } catch (const StreamError& e) {
     UI_.MessageBox(TMessageKind::Error, TMessageButtons::Ok,
                    "The saved game could not be loaded.\r\n\r\n" + std::string(e.what()));
     return false;
   }
-  if (!ReadHeader(*file)) return false;
+  return ReadSavedGame(*file);
+}
+
+bool TWorld::ReadSavedGame(TStream& file) {
+  if (!ReadHeader(file)) return false;
 
   // Room records are read in place, so keep the game as it is to put it back
   // if the file turns out to be damaged part way.
@@ -550,7 +593,7 @@ bool TWorld::Load(const std::string& slot) {
     Flags = flagsBefore;
     if (!IsLiveBox(Captured)) Captured = nullptr;
   };
-  TShortReadWatch watch(*file);
+  TShortReadWatch watch(file);
   try {
     ReadGame(watch);
   } catch (const ZefException&) {

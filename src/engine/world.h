@@ -75,7 +75,8 @@ class TWorld {
   TWorld& operator=(const TWorld&) = delete;
 
   // Makes the work surface, loads the room script and the automatic saved
-  // game, and draws the four thumbnails.
+  // game, and draws the four thumbnails. An automatic save that is there but
+  // not loaded (unreadable, foreign header, damaged) is moved aside and kept.
   void Start();
   // Enters the start room.
   void Begin();
@@ -93,7 +94,8 @@ class TWorld {
   // whether the game was saved.
   bool Save(const std::string& slot, TKP8ImageData* picture = nullptr);
   // Reads the slot's saved game into the rooms, the stack and the flags
-  // (wfQuit keeps its value). A wrong header loads nothing, silently; a file
+  // (wfQuit keeps its value; a stored quit request is never taken up). A
+  // wrong header loads nothing, silently; a file
   // that cannot be opened is reported naming it. A damaged file puts the game
   // back as it was and raises "Saved game is damaged." Answers whether a game
   // was loaded.
@@ -142,6 +144,9 @@ class TWorld {
   // The saved game after its header: room records, stack, flags.
   void WriteGame(TStream& stream) const;
   void ReadGame(TStream& stream);
+  // Load's work on an open file: false for a wrong header, raises for a
+  // damaged game after putting the game back as it was.
+  bool ReadSavedGame(TStream& file);
 
   IUserInterface& UI_;
   IMainWindow* MainWindow_;
@@ -149,6 +154,9 @@ class TWorld {
   TRoomStack RoomStack_;
   std::optional<std::string> StartRoom_;
   bool InTick_ = false;
+  // The automatic save found at start was not loaded and could not be kept
+  // aside: the automatic save at close must not replace it.
+  bool AutoSaveHeld_ = false;
 };
 
 }  // namespace vrell

@@ -13,7 +13,7 @@
 
 #include "app/settings.h"
 #include "app/settings_file_store.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace vrell {
 namespace {

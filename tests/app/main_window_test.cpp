@@ -15,7 +15,7 @@
 #include "engine/globals.h"
 #include "engine/room.h"
 #include "engine/world.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace vrell {
 namespace {
@@ -107,9 +107,12 @@ TEST_F(TMainWindowFixture, ThumbnailClicksEnterTheirRoomsAndMoveTheFrame) {
   EXPECT_EQ(Form->Core().SelectedPic(), 4);
   EXPECT_NE(Form->PicBoxes[1]->Image(), framed) << "the old thumbnail lost its frame";
   // Clicking the selected thumbnail changes nothing.
-  Form->Core().GetWorld()->GoRoom("VRELL1");
+  Form->Core().GetWorld()->GoRoom("TITLE");
   QTest::mouseClick(Form->PicBoxes[3], Qt::LeftButton);
-  EXPECT_EQ(CurrentRoom(), "VRELL1");
+  EXPECT_EQ(CurrentRoom(), "TITLE");
+  // A picture entered another way wears the frame.
+  Form->Core().GetWorld()->GoRoom("VRELL1");
+  EXPECT_EQ(Form->Core().SelectedPic(), 1);
   EXPECT_TRUE(Boxes.empty()) << Boxes[0];
 }
 

@@ -31,7 +31,7 @@
 #include "engine/globals.h"
 #include "engine/world.h"
 #include "support/image_compare.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace vrell {
 namespace {

@@ -1,6 +1,7 @@
 // The installed program in a real X server: it starts, shows the title room
-// in its view, lets no second copy run, saves slot 1 when told to end, and
-// shows the same thumbnails when started again. Runs only when started by
+// in its view, lets no second copy run, takes a fill clicked into the first
+// picture through the X server, saves slot 1 when told to end, and shows
+// that fill in the thumbnail when started again. Runs only when started by
 // RealWindowTest.cmake, which installs the program and starts Xvfb; skipped
 // otherwise.
 
@@ -87,6 +88,32 @@ std::optional<QPoint> WaitForView(const QImage& title, int firstRow, QImage& scr
   return std::nullopt;
 }
 
+// A left click at Screen point At, sent through the X server as a person's.
+void ClickAt(QPoint at) {
+  QProcess xdotool;
+  xdotool.start("xdotool",
+                {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+  ASSERT_TRUE(xdotool.waitForFinished(10000)) << "xdotool did not run";
+  ASSERT_EQ(xdotool.exitCode(), 0) << "xdotool failed";
+}
+
+// The first thumbnail's picture, inside its frame, as the screen shows it.
+QImage FirstThumbnail(const QImage& screen, QPoint view) {
+  return screen.copy(view.x() - 5 + 2, view.y() + 339 + 2, 125, 75);
+}
+
+// Waits until the first thumbnail differs from Before; the screen then.
+QImage WaitForThumbnailChange(const QImage& before, QPoint view) {
+  QElapsedTimer clock;
+  clock.start();
+  QImage screen = GrabScreen();
+  while (FirstThumbnail(screen, view) == before && clock.elapsed() < 20000) {
+    QThread::msleep(200);
+    screen = GrabScreen();
+  }
+  return screen;
+}
+
 TEST(RealWindow, InstalledProgramShowsTitleRefusesSecondCopyAndSavesOnEnd) {
   const std::string program = Env("VRELL_REAL_WINDOW_PROGRAM");
   if (program.empty()) GTEST_SKIP() << "started without RealWindowTest.cmake";
@@ -114,13 +141,21 @@ TEST(RealWindow, InstalledProgramShowsTitleRefusesSecondCopyAndSavesOnEnd) {
   QThread::msleep(3000);
   if (!shot.empty()) GrabScreen().save(QString::fromStdString(shot));
   const QRect thumbs(view->x() - 5, view->y() + 339, 522, 79);
-  const QImage firstThumbs = screen.copy(thumbs);
 
   QProcess second;
   second.start(QString::fromStdString(program), {});
   ASSERT_TRUE(second.waitForFinished(10000)) << "a second copy kept running";
   EXPECT_EQ(second.exitCode(), 0);
   EXPECT_EQ(game.state(), QProcess::Running);
+
+  // Into the first picture (a click anywhere leaves the title), then a fill
+  // in its background; the thumbnail shows it.
+  const QImage unpainted = FirstThumbnail(screen, *view);
+  ClickAt(*view + QPoint(256, 160));
+  QThread::msleep(1000);
+  ClickAt(*view + QPoint(60, 60));
+  const QImage painted = FirstThumbnail(WaitForThumbnailChange(unpainted, *view), *view);
+  ASSERT_NE(painted, unpainted) << "the fill never reached the first thumbnail";
 
   game.terminate();
   ASSERT_TRUE(game.waitForFinished(10000));
@@ -138,8 +173,12 @@ TEST(RealWindow, InstalledProgramShowsTitleRefusesSecondCopyAndSavesOnEnd) {
   QImage screenAgain;
   const std::optional<QPoint> viewAgain = WaitForView(title, firstRow, screenAgain);
   ASSERT_TRUE(viewAgain.has_value());
-  EXPECT_EQ(screenAgain.copy(thumbs.translated(*viewAgain - *view)), firstThumbs)
-      << "the thumbnails differ after a restart";
+  // The restart shows the picture as it was left: the fill, not the start.
+  EXPECT_EQ(FirstThumbnail(screenAgain, *viewAgain), painted)
+      << "the first thumbnail lost the fill over a restart";
+  const QRect others = thumbs.adjusted(131, 0, 0, 0);
+  EXPECT_EQ(screenAgain.copy(others.translated(*viewAgain - *view)), screen.copy(others))
+      << "the other thumbnails differ after a restart";
   again.terminate();
   EXPECT_TRUE(again.waitForFinished(10000));
   EXPECT_EQ(again.exitCode(), 0);

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "app/settings.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace vrell {
 namespace {

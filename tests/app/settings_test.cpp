@@ -7,7 +7,7 @@
 
 #include "app/settings_file_store.h"
 #include "support/fake_platform.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace vrell {
 namespace {

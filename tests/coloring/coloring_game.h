@@ -41,9 +41,11 @@ inline std::vector<std::uint8_t> GameLibraryBytes() {
   TKP8LibraryWriter writer(GreyPalette());
   AddPictureArt(writer);
   const TEncodeOptions seeThrough0{TBandCoding::RawRows, 0};
+  // Thumbnail frames 2 pixels wide, as the game's own: they leave the
+  // picture drawn at (2, 2) whole when a room's thumbnail is framed.
   auto frame = [](int color) {
     return Paint(129, 79, [color](int x, int y) {
-      return x < 3 || y < 3 || x >= 126 || y >= 76 ? color : 0;
+      return x < 2 || y < 2 || x >= 127 || y >= 77 ? color : 0;
     });
   };
   writer.AddImage("picon_up", frame(200), seeThrough0);

@@ -16,11 +16,6 @@ using vrell::testing::ReadFileBytes;
 using vrell::testing::TTempFolder;
 using vrell::testing::WriteFileBytes;
 
-std::string BuildDir() {
-  const char* build = std::getenv("VRELL_BUILD_DIR");
-  return build != nullptr ? build : ".";
-}
-
 int RunCommand(const std::string& command) {
   const int status = std::system((command + " > /dev/null 2>&1").c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -62,12 +57,14 @@ shot after.png
 close
 )";
 
+// Builds that make the driver also make this program after it and the data,
+// so a missing file here is a fault of the build.
+#ifdef VRELL_SIM_PROGRAM
 TEST(SimRestart, APictureBuiltInOneRunLooksAndSavesTheSameInTheNext) {
-  const std::string bin = BuildDir() + "/bin/";
-  if (!std::filesystem::exists(bin + "vrell-sim") || !std::filesystem::exists(bin + "vrell.kp8") ||
-      !std::filesystem::exists(bin + "dat/vrellmap.dat")) {
-    GTEST_SKIP() << "vrell-sim or the built data files are missing in " << bin;
-  }
+  const std::string program = VRELL_SIM_PROGRAM;
+  const std::string bin = VRELL_SIM_DATA_DIR;
+  for (const std::string& file : {program, bin + "vrell.kp8", bin + "dat/vrellmap.dat"})
+    ASSERT_TRUE(std::filesystem::exists(file)) << file;
   TTempFolder folder("coloring-restart");
   const std::string install = folder.Path() + "install";
   std::filesystem::create_directories(install);
@@ -75,8 +72,8 @@ TEST(SimRestart, APictureBuiltInOneRunLooksAndSavesTheSameInTheNext) {
     const std::string file = folder.Path() + name + ".sim";
     WriteFileBytes(file,
                    std::vector<std::uint8_t>(scenario, scenario + std::string(scenario).size()));
-    return RunCommand("cd " + folder.Path() + " && " + bin + "vrell-sim --home " + bin +
-                      " --install " + install + " --seed 5 " + file);
+    return RunCommand("cd " + folder.Path() + " && " + program + " --home " + bin + " --install " +
+                      install + " --seed 5 " + file);
   };
   const std::string saved = install + "/QVB_sg1.dat";
   ASSERT_EQ(sim("build", kBuild), 0);
@@ -97,6 +94,7 @@ TEST(SimRestart, APictureBuiltInOneRunLooksAndSavesTheSameInTheNext) {
   EXPECT_TRUE(std::equal(first.begin(), first.end() - firstTail, second.begin()));
   EXPECT_TRUE(std::equal(first.end() - 2, first.end(), second.end() - 2));  // the flags
 }
+#endif
 
 }  // namespace
 }  // namespace vrell::coloring

@@ -42,19 +42,21 @@ class DiskOpsTest : public GameTest {
   }
 };
 
-TEST_F(DiskOpsTest, SaveGoesIntoTheFirstEmptySlotWithThePictureOfTheScreen) {
+TEST_F(DiskOpsTest, SaveGoesIntoTheFirstEmptySlotAfterTheAutomaticOne) {
   EnterFromPicture();
   EXPECT_EQ(LastCaption(), "Disk operations");
   for (int n = 1; n <= 8; ++n)
     EXPECT_EQ(Disk().SlotSurface(n), nullptr);
   ASSERT_NE(Disk().SlotSurface(0), nullptr);
   Press(kSave);
-  EXPECT_TRUE(SlotSaved(1));
-  EXPECT_TRUE(std::filesystem::exists(InstallFolder + "QVB_sg1.pic"));
+  // Slot 1 is replaced at every close, so the child's game goes to slot 2.
+  EXPECT_FALSE(SlotSaved(1));
+  EXPECT_TRUE(SlotSaved(2));
+  EXPECT_TRUE(std::filesystem::exists(InstallFolder + "QVB_sg2.pic"));
   EXPECT_EQ(Current(), "TITLE");
 
   EnterFromPicture();
-  TKP8ImageData* saved = Disk().SlotSurface(1);
+  TKP8ImageData* saved = Disk().SlotSurface(2);
   TKP8ImageData* screen = Disk().SlotSurface(0);
   ASSERT_NE(saved, nullptr);
   for (int y = 0; y < 64; y += 7) {
@@ -63,9 +65,22 @@ TEST_F(DiskOpsTest, SaveGoesIntoTheFirstEmptySlotWithThePictureOfTheScreen) {
     }
   }
   Press(kSave);
-  EXPECT_TRUE(SlotSaved(2));
-  EXPECT_FALSE(SlotSaved(3));
+  EXPECT_TRUE(SlotSaved(3));
+  EXPECT_FALSE(SlotSaved(4));
+  EXPECT_FALSE(SlotSaved(1));
   EXPECT_TRUE(UI.Boxes.empty());
+}
+
+TEST_F(DiskOpsTest, TheAutomaticSaveIsShownAndLoadsButIsNeverSavedInto) {
+  Room("HALL").SetCaption("closed with this");
+  Core->FormClose();  // the automatic save
+  Room("HALL").SetCaption("changed");
+  EnterFromTitle();
+  EXPECT_NE(Disk().SlotSurface(1), nullptr);
+  EXPECT_EQ(Disk().SlotSurface(2), nullptr);
+  Press(kSlot1);
+  EXPECT_EQ(Room("HALL").GetCaption(), "closed with this");
+  EXPECT_EQ(Current(), "DISKOPS");
 }
 
 TEST_F(DiskOpsTest, LoadingAsksUnlessTheGameWasJustSaved) {
@@ -117,17 +132,61 @@ TEST_F(DiskOpsTest, FullSlotsOfferSaveModeWithABlinkingMessage) {
   EXPECT_TRUE(Disk().IsBlink());
   tickUntil(12);
   EXPECT_FALSE(Disk().IsBlink());
+  // Further presses keep the one blink going; cancel stops it for good.
+  Press(kSave);
+  Press(kSave);
+  EXPECT_EQ(Disk().TimedScripts.Count(), 1);
   Press(kCancel);
   EXPECT_FALSE(Disk().IsSaveMode());
   EXPECT_TRUE(Disk().TimedScripts.IsEmpty());
+  const bool blink = Disk().IsBlink();
+  Ticks(20);
+  EXPECT_EQ(Disk().IsBlink(), blink);
 
+  // Slot 1, the automatic save, is no choice in save mode.
   Press(kSave);
+  const auto automatic = ReadFileBytes(Game().SlotFileName("1"));
+  Room("HALL").SetCaption("changed");
+  Press(kSlot1);
+  EXPECT_TRUE(Disk().IsSaveMode());
+  EXPECT_EQ(Current(), "DISKOPS");
+  EXPECT_EQ(ReadFileBytes(Game().SlotFileName("1")), automatic);
+
   const auto before = std::filesystem::last_write_time(Game().SlotFileName("3"));
   std::filesystem::last_write_time(Game().SlotFileName("3"), before - std::chrono::hours(1));
   Press(kSlot3);
   EXPECT_GT(std::filesystem::last_write_time(Game().SlotFileName("3")),
             before - std::chrono::hours(1));
   EXPECT_EQ(Current(), "TITLE");
+}
+
+// The games room as a child plays it: a game saved from one picture,
+// loaded from another, and the return button leads back to the first.
+TEST_F(DiskOpsTest, ReturnAfterLoadingLeadsToTheRoomTheGameWasSavedFrom) {
+  Core->PicClick(2);
+  Click(10, 10);
+  ASSERT_EQ(Current(), "DISKOPS");
+  Press(kSave);
+  ASSERT_TRUE(SlotSaved(2));
+  EnterFromPicture();
+  UI.Answers = {TAnswer::Yes};
+  Press(kSlot2);
+  ASSERT_EQ(Current(), "DISKOPS");
+  UI.Boxes.clear();
+
+  Press(kReturn);
+  EXPECT_EQ(Current(), "VRELL2");
+  EXPECT_EQ(Core->SelectedPic(), 2);
+  // Going back again leads on through the saved stack, never to itself.
+  for (const char* expected : {"VRELL1", "TITLE", "TITLE"}) {
+    Game().Return();
+    EXPECT_EQ(Current(), expected);
+    for (TZefNode* node : Game().RoomStack().Nodes())
+      EXPECT_NE(static_cast<TRoomStackNode*>(node)->Room, Game().CurrentRoom);
+  }
+  EXPECT_EQ(Core->SelectedPic(), 1);
+  EXPECT_TRUE(Game().RoomStack().IsEmpty());
+  EXPECT_TRUE(UI.Boxes.empty());
 }
 
 TEST_F(DiskOpsTest, PressedControlsSinkAndActOnlyWhenReleasedInside) {

@@ -1,7 +1,9 @@
 #include "engine/main_window_core.h"
 
+#include "base/exceptions.h"
 #include "engine/game_fixture.h"
 #include "engine/probe_room.h"
+#include "engine/safe_file.h"
 #include "image/hot_image.h"
 #include "image/image_data.h"
 #include "image/kp8_writer.h"
@@ -83,19 +85,127 @@ TEST_F(MainWindowTest, ThumbnailClicksMoveTheFrameAndEnterThePicture) {
   EXPECT_EQ(frameColor(3), 210);
   EXPECT_EQ(Current(), "VRELL3");
 
+  // A picture entered by any other route is framed too.
+  for (int n : {1, 4}) {
+    Game().GoRoom("VRELL" + std::to_string(n));
+    EXPECT_EQ(Core->SelectedPic(), n);
+    for (int k = 1; k <= 4; ++k)
+      EXPECT_EQ(frameColor(k), k == n ? 210 : 200) << n << " " << k;
+  }
+  Game().GoRoom("HALL");
+  EXPECT_EQ(Core->SelectedPic(), 4);
+
   UI.Thumbs[0].Pixels.assign(UI.Thumbs[0].Pixels.size(), 0);
   Core->PicPaint(1, {0, 0, 129, 79});
   EXPECT_EQ(UI.Thumbs[0].Pixels[0], 200);
 }
 
-TEST_F(MainWindowTest, ClosingSavesAndTheNextStartLoads) {
+TEST_F(MainWindowTest, ThumbnailClicksWhileTheWorldIsBusyAreIgnored) {
+  StartGame();
+  Core->PicClick(1);
+  ASSERT_TRUE(Game().Save("2"));
+  Core->PicClick(2);
+  ASSERT_EQ(Current(), "VRELL2");
+  // Clicks that arrive in the middle of a load and of a room change.
+  UI.OnProcessMessages = [&] {
+    if ((Game().Flags & wfBusy) != 0) Core->PicClick(3);
+  };
+  ASSERT_TRUE(Game().Load("2"));
+  EXPECT_EQ(Current(), "VRELL2");
+  EXPECT_EQ(Core->SelectedPic(), 2);
+  Game().GoRoom("VRELL4");
+  UI.OnProcessMessages = nullptr;
+  EXPECT_EQ(Current(), "VRELL4");
+  EXPECT_EQ(Core->SelectedPic(), 4);
+  EXPECT_EQ(Game().RoomStack().Count(), 3);  // TITLE, VRELL1 (loaded), VRELL2
+}
+
+TEST_F(MainWindowTest, ClosingSavesAndTheNextStartLoadsButDoesNotQuit) {
   StartGame();
   Room("HALL").SetCaption("remembered");
+  // Every ending by a quit request writes the request into the automatic
+  // save; reading it back would end each start at its first tick.
+  Game().Flags |= wfQuit;
   Core->FormClose();
   Core.reset();
   StartGame();
   EXPECT_EQ(Room("HALL").GetCaption(), "remembered");
   EXPECT_EQ(Current(), "TITLE");
+  EXPECT_EQ(Game().Flags & wfQuit, 0);
+  Ticks(1);
+  UI.Milliseconds += TMainWindowCore::kTickInterval;
+  EXPECT_FALSE(Core->TickTimer(false).Close);
+}
+
+// The disk, except that chosen files cannot be opened or moved.
+class TStubbornLayer final : public TFileLayer {
+ public:
+  std::unique_ptr<TStream> Open(const std::string& fileName) override {
+    if (fileName == Unreadable) throw StreamError("Cannot open file \"" + fileName + "\"");
+    return TFileLayer::Open(fileName);
+  }
+  void Rename(const std::string& from, const std::string& to) override {
+    if (from == Unmovable) throw StreamError("cannot move");
+    TFileLayer::Rename(from, to);
+  }
+  std::string Unreadable, Unmovable;
+};
+
+class AutomaticSaveTest : public GameTest {
+ protected:
+  AutomaticSaveTest() { SetFileLayer(&Layer); }
+  ~AutomaticSaveTest() override { SetFileLayer(nullptr); }
+  std::string SlotFile() { return InstallFolder + "QVB_sg1.dat"; }
+  void Reopen() {
+    Core.reset();
+    UI.Boxes.clear();
+    StartGame();
+  }
+  void Restart() {
+    Core->FormClose();
+    Reopen();
+  }
+  TStubbornLayer Layer;
+};
+
+TEST_F(AutomaticSaveTest, OneThatIsNotLoadedIsKeptAsideNeverOverwritten) {
+  StartGame();
+  // Unreadable: reported and kept; the next close writes a fresh one.
+  Room("HALL").SetCaption("first");
+  Core->FormClose();
+  const auto first = ReadFileBytes(SlotFile());
+  Layer.Unreadable = SlotFile();
+  Reopen();
+  Layer.Unreadable.clear();
+  ASSERT_EQ(UI.Boxes.size(), 1u);
+  EXPECT_EQ(UI.Boxes[0].Text.rfind("The saved game could not be loaded.", 0), 0u);
+  EXPECT_NE(UI.Boxes[0].Text.find("kept as \"" + SlotFile() + ".damaged\""), std::string::npos)
+      << UI.Boxes[0].Text;
+  EXPECT_EQ(Room("HALL").GetCaption(), "The hall");
+  Restart();
+  EXPECT_TRUE(UI.Boxes.empty());
+  EXPECT_EQ(ReadFileBytes(SlotFile() + ".damaged"), first);
+
+  // A foreign header: kept without a word.
+  auto foreign = ReadFileBytes(SlotFile());
+  foreign[3] = 2;
+  WriteFileBytes(SlotFile(), foreign);
+  Reopen();
+  EXPECT_TRUE(UI.Boxes.empty());
+  EXPECT_FALSE(std::filesystem::exists(SlotFile()));
+  Restart();
+  EXPECT_EQ(ReadFileBytes(SlotFile() + ".damaged2"), foreign);
+
+  // One that cannot even be moved aside stays where it is, untouched.
+  WriteFileBytes(SlotFile(), foreign);
+  Layer.Unmovable = SlotFile();
+  Reopen();
+  EXPECT_TRUE(UI.Boxes.empty());
+  Core->FormClose();
+  EXPECT_EQ(ReadFileBytes(SlotFile()), foreign);
+  ASSERT_EQ(UI.Boxes.size(), 1u);
+  EXPECT_EQ(UI.Boxes[0].Kind, TMessageKind::Error);
+  EXPECT_NE(UI.Boxes[0].Text.find(SlotFile()), std::string::npos);
 }
 
 TEST_F(MainWindowTest, DamagedAutomaticSaveIsReportedAndTheGameStartsFresh) {

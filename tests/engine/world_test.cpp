@@ -361,6 +361,12 @@ TEST_F(WorldTest, LoadRestoresRoomsStackAndFlagsButKeepsTheQuitRequest) {
   EXPECT_EQ(Game.RoomStack().Pop(), &Room("B"));
   EXPECT_NE(Game.Flags & wfQuit, 0);
   EXPECT_EQ(Current(), "TITLE");  // loading does not change rooms
+
+  // A quit request stored in the file is never taken up.
+  ASSERT_TRUE(Game.Save("2"));
+  Game.Flags = 0;
+  ASSERT_TRUE(Game.Load("2"));
+  EXPECT_EQ(Game.Flags & wfQuit, 0);
 }
 
 TEST_F(WorldTest, WrongHeaderLoadsNothingSilently) {

@@ -1,8 +1,8 @@
 // Every damaged file that once made a reader fail, kept in
 // tests/data/bad/HARNESS/ and named after what is wrong with it, replayed
 // through the fuzz harness that found it; the committed seeds go through
-// too. Passing means no crash, hang or escaping error (and, in the
-// sanitizer build, no invalid memory access or leak).
+// too; an empty or missing folder fails. Passing means no crash, hang or escaping error (and, in
+// the sanitizer build, no invalid memory access or leak).
 
 #include <gtest/gtest.h>
 
@@ -35,18 +35,28 @@ constexpr THarness kHarnesses[] = {
     {"picture_map", &fuzz::FuzzPictureMap},
 };
 
-std::vector<std::string> FilesIn(const std::string& folder) {
+// The regular files of Folder whose names end in Extension, sorted.
+std::vector<std::string> FilesIn(const std::string& folder, const std::string& extension = "") {
   std::vector<std::string> files;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    if (entry.is_regular_file()) files.push_back(entry.path().string());
+    const std::string name = entry.path().string();
+    if (!entry.is_regular_file()) continue;
+    if (name.size() < extension.size() ||
+        name.compare(name.size() - extension.size(), extension.size(), extension) != 0) {
+      continue;
+    }
+    files.push_back(name);
   }
   std::sort(files.begin(), files.end());
   return files;
 }
 
-void Replay(const THarness& harness, const std::string& folder) {
-  for (const std::string& file : FilesIn(folder)) {
+// A folder that is missing, misnamed or emptied would otherwise pass.
+void Replay(const THarness& harness, const std::vector<std::string>& files,
+            const std::string& where) {
+  ASSERT_FALSE(files.empty()) << "no files to replay in " << where;
+  for (const std::string& file : files) {
     SCOPED_TRACE(file);
     const auto bytes = ReadFileBytes(file);
     harness.Target(bytes.data(), bytes.size());
@@ -56,11 +66,20 @@ void Replay(const THarness& harness, const std::string& folder) {
 class BadFiles : public ::testing::TestWithParam<THarness> {};
 
 TEST_P(BadFiles, ReplayWithoutFault) {
-  Replay(GetParam(), std::string(VRELL_TEST_DATA_DIR) + "/bad/" + GetParam().Name);
+  const std::string folder = std::string(VRELL_TEST_DATA_DIR) + "/bad/" + GetParam().Name;
+  Replay(GetParam(), FilesIn(folder), folder);
 }
 
 TEST_P(BadFiles, SeedsReplayWithoutFault) {
-  Replay(GetParam(), std::string(VRELL_SOURCE_DIR) + "/fuzz/corpus/" + GetParam().Name);
+  const std::string folder = std::string(VRELL_SOURCE_DIR) + "/fuzz/corpus/" + GetParam().Name;
+  Replay(GetParam(), FilesIn(folder), folder);
+}
+
+// The damaged libraries the image tests check one by one go through the
+// whole library harness as well.
+TEST(BadLibraries, ReplayThroughTheLibraryHarness) {
+  const std::string folder = std::string(VRELL_TEST_DATA_DIR) + "/bad";
+  Replay(kHarnesses[0], FilesIn(folder, ".kp8"), folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Harnesses, BadFiles, ::testing::ValuesIn(kHarnesses),

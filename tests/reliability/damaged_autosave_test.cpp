@@ -83,7 +83,7 @@ TEST_F(DamagedAutosaveTest, IsKeptAsideAndTheGameStartsAfreshAndPlays) {
   EXPECT_EQ(Picture(1).Picture().ObjectCount(), 0);
 }
 
-TEST_F(DamagedAutosaveTest, WrongHeaderIsIgnoredSilentlyAndLeftInPlace) {
+TEST_F(DamagedAutosaveTest, WrongHeaderIsKeptAsideSilentlyAndSurvivesTheNextClose) {
   Start();
   PlaceAnObject();
   Close();
@@ -94,9 +94,12 @@ TEST_F(DamagedAutosaveTest, WrongHeaderIsIgnoredSilentlyAndLeftInPlace) {
   UI.Boxes.clear();
   Start();
   EXPECT_TRUE(UI.Boxes.empty());
-  EXPECT_EQ(ReadFileBytes(SlotFile()), bytes);
-  EXPECT_FALSE(FileExists(SlotFile() + ".damaged"));
+  EXPECT_FALSE(FileExists(SlotFile()));
+  EXPECT_EQ(ReadFileBytes(SlotFile() + ".damaged"), bytes);
   EXPECT_EQ(Picture(1).Picture().ObjectCount(), 0);
+  Close();
+  EXPECT_TRUE(FileExists(SlotFile()));
+  EXPECT_EQ(ReadFileBytes(SlotFile() + ".damaged"), bytes);
 }
 
 }  // namespace

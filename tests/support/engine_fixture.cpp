@@ -26,10 +26,12 @@ TPixelImage Picture(std::uint16_t width, std::uint16_t height, F pixel) {
   return image;
 }
 
-// A thumbnail frame: a 3-pixel border of Color around transparent index 0.
+// A thumbnail frame: a 2-pixel border of Color around transparent index 0,
+// so that it leaves the 125 x 75 picture drawn at (2, 2) whole, as the
+// game's own frames do.
 TPixelImage ThumbFrame(int color) {
   return Picture(
-      129, 79, [color](int x, int y) { return x < 3 || y < 3 || x >= 126 || y >= 76 ? color : 0; });
+      129, 79, [color](int x, int y) { return x < 2 || y < 2 || x >= 127 || y >= 77 ? color : 0; });
 }
 
 }  // namespace
@@ -71,19 +73,6 @@ std::vector<std::uint8_t> EngineLibraryBytes() {
     return writer.Bytes();
   }();
   return bytes;
-}
-
-TTempFolder::TTempFolder(const std::string& name) {
-  const auto base =
-      std::filesystem::temp_directory_path() / ("vrell-" + name + "-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(base);
-  std::filesystem::create_directories(base);
-  Path_ = base.string() + "/";
-}
-
-TTempFolder::~TTempFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(Path_, ignored);
 }
 
 std::string EngineScriptText() {

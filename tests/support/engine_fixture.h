@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/palette_device.h"
+#include "support/temp_folder.h"
 
 namespace vrell::testing {
 
@@ -17,22 +18,6 @@ namespace vrell::testing {
 TPaletteEntries EnginePalette();
 // The bytes of the fixture's image library.
 std::vector<std::uint8_t> EngineLibraryBytes();
-
-// A fresh folder under the system's temporary folder, removed on
-// destruction; Name makes it unique per test.
-class TTempFolder {
- public:
-  explicit TTempFolder(const std::string& name);
-  ~TTempFolder();
-  TTempFolder(const TTempFolder&) = delete;
-  TTempFolder& operator=(const TTempFolder&) = delete;
-
-  // The folder's path, ending in a separator.
-  const std::string& Path() const { return Path_; }
-
- private:
-  std::string Path_;
-};
 
 // Writes HOME (library and script) and INSTALL under Root and sets
 // HomeFolder, DataFolder and InstallFolder to them. ScriptText replaces the

@@ -4,6 +4,7 @@
 // from a queue (No when the queue is empty).
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,10 @@ class TFakeUserInterface : public IUserInterface {
 
   TAnswer MessageBox(TMessageKind kind, TMessageButtons buttons, const std::string& text) override;
   void ShowUnhandledError(const std::string& text) override { UnhandledErrors.push_back(text); }
-  void ProcessMessages() override { ++ProcessMessagesCalls; }
+  void ProcessMessages() override {
+    ++ProcessMessagesCalls;
+    if (OnProcessMessages) OnProcessMessages();
+  }
   void SetScreenCursor(int code) override { ScreenCursor = code; }
   void SetViewCursor(int code) override { ViewCursor = code; }
   void RefreshCursor() override { ++CursorRefreshes; }
@@ -67,6 +71,8 @@ class TFakeUserInterface : public IUserInterface {
   IPaletteDevice& ThumbDevice(int index) override { return Thumbs.at(index - 1); }
   IDisplay& Display() override { return FakeDisplay; }
 
+  // Events that arrive while the program lets pending messages through.
+  std::function<void()> OnProcessMessages;
   // Answers for the next Yes/No boxes, oldest first.
   std::deque<TAnswer> Answers;
   std::vector<TBox> Boxes;

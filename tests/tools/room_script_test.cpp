@@ -149,7 +149,9 @@ TEST_F(RoomScript, EveryBoxLeadsWhereItShould) {
   EXPECT_EQ(World->Flags & wfQuit, 0);
   Click("S");
   EXPECT_EQ(Current(), "TITLE");  // a save passes through the title room
-  EXPECT_TRUE(fs::exists(Install / "QVB_sg1.dat"));
+  // Slot 1 is the automatic save; the child's game goes to the next one.
+  EXPECT_TRUE(fs::exists(Install / "QVB_sg2.dat"));
+  EXPECT_FALSE(fs::exists(Install / "QVB_sg1.dat"));
   EXPECT_TRUE(Boxes.size() == 1 && Boxes[0] == "Do you really want to quit the game?");
 }
 
