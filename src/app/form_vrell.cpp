@@ -219,6 +219,14 @@ void TFormVrell::keyPressEvent(QKeyEvent* event) {
     if (Help_ && !Help_->isVisible()) Help_->show();
     return;
   }
+  // Letters and digits go to the game, which decides what they mean.
+  const int key = event->key();
+  if (Started_ &&
+      ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))) {
+    const TKeyStroke stroke{static_cast<char>(key),
+                            TPaletteView::ShiftState(event->modifiers(), Qt::NoButton)};
+    if (Core_.KeyDown(stroke)) return;
+  }
   QWidget::keyPressEvent(event);
 }
 
