@@ -2,7 +2,10 @@
 // built data files (vrell.kp8 and dat/ beside this program, or in the folder
 // named by VRELL_DATA_HOME): a fill click with its thumbnail, one drag move
 // of the largest object, placing an object, and entering a picture room that
-// holds 15 objects.
+// holds 15 objects; the undo history's share: a fill, a placement and a
+// whole drag with and without their steps recorded, and an undo and a redo
+// of a fill with their redraw and thumbnail, in a picture without objects
+// and in one of 15.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -165,9 +168,149 @@ void BM_GoRoomFullPicture(benchmark::State& state) {
   }
 }
 
+// Recording on (the game's own limit) or off, for one benchmark.
+class THistoryLimit {
+ public:
+  THistoryLimit(TVrellRoom& room, bool on) : Room_(room), Old_(room.History().Limit()) {
+    room.History().SetLimit(on ? vrell::coloring::TPictureHistory::kDefaultLimit : 0);
+  }
+  ~THistoryLimit() { Room_.History().SetLimit(Old_); }
+  THistoryLimit(const THistoryLimit&) = delete;
+  THistoryLimit& operator=(const THistoryLimit&) = delete;
+
+ private:
+  TVrellRoom& Room_;
+  int Old_;
+};
+
+// A fill click as BM_FillClick, in picture N (4: the sky of a picture
+// without objects; 2: the sky among 15 objects), recorded or not.
+void FillClicks(benchmark::State& state, int n, bool record) {
+  TGame& game = Game();
+  if (n == 2) {
+    game.World().GoRoom("VRELL2");
+    if (game.Room(2).ObjectCount == 0) game.FillWithObjects();
+  }
+  game.World().GoRoom("VRELL" + std::to_string(n));
+  THistoryLimit limit(game.Room(n), record);
+  game.UI.ShiftDown = true;
+  game.Ticks(1);
+  const TPoint sky = vrell::PtAdd({20, 10}, TVrellRoom::kPictureAt);
+  for (auto _ : state) {
+    game.Click(sky);
+    game.World().Present();
+  }
+  game.UI.ShiftDown = false;
+  game.Ticks(1);
+}
+
+void BM_FillClickRecorded(benchmark::State& state) {
+  FillClicks(state, static_cast<int>(state.range(0)), true);
+}
+void BM_FillClickUnrecorded(benchmark::State& state) {
+  FillClicks(state, static_cast<int>(state.range(0)), false);
+}
+
+// Undo (or redo) of a fill click, until the view shows it; the opposite
+// key runs outside the timing.
+void UndoRedo(benchmark::State& state, bool undo) {
+  TGame& game = Game();
+  const int n = static_cast<int>(state.range(0));
+  if (n == 2) {
+    game.World().GoRoom("VRELL2");
+    if (game.Room(2).ObjectCount == 0) game.FillWithObjects();
+  }
+  game.World().GoRoom("VRELL" + std::to_string(n));
+  game.UI.ShiftDown = true;
+  game.Ticks(1);
+  game.Click(vrell::PtAdd({20, 10}, TVrellRoom::kPictureAt));
+  game.UI.ShiftDown = false;
+  game.Ticks(1);
+  const vrell::TKeyStroke undoKey{'Z', vrell::kShiftStateCtrl};
+  const vrell::TKeyStroke redoKey{'Y', vrell::kShiftStateCtrl};
+  if (!undo) game.Core->KeyDown(undoKey);
+  game.World().Present();
+  for (auto _ : state) {
+    game.Core->KeyDown(undo ? undoKey : redoKey);
+    game.World().Present();
+    state.PauseTiming();
+    game.Core->KeyDown(undo ? redoKey : undoKey);
+    game.World().Present();
+    state.ResumeTiming();
+  }
+}
+
+void BM_UndoFill(benchmark::State& state) {
+  UndoRedo(state, true);
+}
+void BM_RedoFill(benchmark::State& state) {
+  UndoRedo(state, false);
+}
+
+// Placing item 15 with its thumbnail, recorded or not (as BM_AddObject).
+void AddObjects(benchmark::State& state, bool record) {
+  TGame& game = Game();
+  game.World().GoRoom("VRELL4");
+  THistoryLimit limit(game.Room(4), record);
+  int button = 11;
+  for (auto _ : state) {
+    button = button == 11 ? 12 : 11;
+    game.RunScript("BTN", std::to_string(button));
+    game.World().Present();
+    state.PauseTiming();
+    game.RunScript("ERASER", "ERASER");
+    state.ResumeTiming();
+  }
+}
+
+void BM_AddObjectRecorded(benchmark::State& state) {
+  AddObjects(state, true);
+}
+void BM_AddObjectUnrecorded(benchmark::State& state) {
+  AddObjects(state, false);
+}
+
+// A whole drag of item 15: press, one move, release, recorded or not.
+void Drags(benchmark::State& state, bool record) {
+  TGame& game = Game();
+  game.World().GoRoom("VRELL3");
+  TVrellRoom& room = game.Room(3);
+  THistoryLimit limit(room, record);
+  if (room.ObjectCount == 0) {
+    game.RunScript("BTN", "12");
+    game.Ticks(6);
+  }
+  game.Click({110, 255});
+  int dx = 4;
+  for (auto _ : state) {
+    const TPoint grab = vrell::PtAdd(room.Picture().Object(1)->Position(),
+                                     vrell::PtAdd(TVrellRoom::kPictureAt, {80, 100}));
+    dx = -dx;
+    game.Core->ViewMouseDown(vrell::TMouseButton::Left, vrell::kShiftStateLeft, grab.X, grab.Y);
+    game.Core->ViewMouseMove(vrell::kShiftStateLeft, grab.X + dx, grab.Y);
+    game.Core->ViewMouseUp(vrell::TMouseButton::Left, 0, grab.X + dx, grab.Y);
+    game.World().Present();
+  }
+}
+
+void BM_DragRecorded(benchmark::State& state) {
+  Drags(state, true);
+}
+void BM_DragUnrecorded(benchmark::State& state) {
+  Drags(state, false);
+}
+
 BENCHMARK(BM_FillClick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragMove)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AddObject)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GoRoomFullPicture)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FillClickUnrecorded)->Arg(4)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FillClickRecorded)->Arg(4)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UndoFill)->Arg(4)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedoFill)->Arg(4)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AddObjectUnrecorded)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AddObjectRecorded)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragUnrecorded)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragRecorded)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

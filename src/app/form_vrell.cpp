@@ -332,7 +332,7 @@ void TFormVrell::pnlAboutClick() {
 void TFormVrell::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_CapsLock && !event->isAutoRepeat()) UI_.CapsLockPressed();
   bool handled = false;
-  Guard([&] { handled = HandleShortcut(*event); });
+  Guard([&] { handled = HandleShortcut(*event) || ForwardToGame(*event); });
   if (!handled) QWidget::keyPressEvent(event);
 }
 
@@ -363,6 +363,19 @@ bool TFormVrell::HandleShortcut(const QKeyEvent& event) {
     default:
       return false;
   }
+}
+
+// Letters and digits the window does not use go to the game, which decides
+// what they mean.
+bool TFormVrell::ForwardToGame(const QKeyEvent& event) {
+  const int key = event.key();
+  if (!Started_ ||
+      !((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))) {
+    return false;
+  }
+  const TKeyStroke stroke{static_cast<char>(key),
+                          TPaletteView::ShiftState(event.modifiers(), Qt::NoButton)};
+  return Core_.KeyDown(stroke);
 }
 
 void TFormVrell::closeEvent(QCloseEvent* event) {

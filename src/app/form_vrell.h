@@ -91,6 +91,7 @@ class TFormVrell : public QWidget {
   template <class F>
   void Guard(F&& action);
   bool HandleShortcut(const QKeyEvent& event);
+  bool ForwardToGame(const QKeyEvent& event);
   void ApplyLayout();
   void LayOut();
   void PlaceOnScreen();

@@ -17,6 +17,7 @@
 #include "coloring/drawing_chart.h"
 #include "coloring/drawing_object.h"
 #include "coloring/picture_map.h"
+#include "coloring/picture_state.h"
 
 namespace vrell::coloring {
 
@@ -79,6 +80,15 @@ class TVrellDrawing {
   // cascade.
   void LoadFromStream(TStream& stream);
   void SaveToStream(TStream& stream) const;
+
+  // The picture as it is now. Pixels that Reference already holds for an
+  // object are shared with it instead of packed again.
+  TPictureState CaptureState(const TPictureState* reference = nullptr);
+  // Puts the picture back as Wanted shows it, rebuilds the chart and
+  // redraws it. Live, when given, is the state last captured or restored,
+  // so that unchanged objects can be kept. Answers the state now shown,
+  // fit to be the next Live.
+  TPictureState RestoreState(const TPictureState& wanted, const TPictureState* live = nullptr);
 
   int ObjectCount() const { return Objects_.Count(); }
   TVrellDrawingObject* Object(int k) const;

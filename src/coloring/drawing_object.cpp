@@ -67,6 +67,14 @@ TVrellDrawingObject::TVrellDrawingObject(std::unique_ptr<THotImage> image,
   SetPosition({0, 0});
 }
 
+TVrellDrawingObject::TVrellDrawingObject(std::unique_ptr<THotImage> image,
+                                         std::unique_ptr<MapRecord> map, TPoint pos, bool mirrored,
+                                         bool half)
+    : Map_(std::move(map)), Mirrored_(mirrored), Half_(half), Image_(std::move(image)) {
+  ClassID = kClassID;
+  SetPosition(pos);
+}
+
 TVrellDrawingObject::~TVrellDrawingObject() = default;
 
 void TVrellDrawingObject::CutFrom(TKP8ImageData& sheet, const TRect& srcRect) {
@@ -82,6 +90,7 @@ void TVrellDrawingObject::CutFrom(TKP8ImageData& sheet, const TRect& srcRect) {
   }
   surface.SetTransparency(kSeeThrough, true);
   Image_ = std::move(image);
+  ++PixelVersion_;
 }
 
 void TVrellDrawingObject::SetPosition(TPoint pos) {
@@ -92,6 +101,7 @@ void TVrellDrawingObject::SetPosition(TPoint pos) {
 
 void TVrellDrawingObject::FillSeed(TPoint seed, std::uint8_t color) {
   TKP8ImageData& surface = Surface();
+  ++PixelVersion_;
   if (Inside(surface, seed)) surface.FloodFill(seed, color);
 }
 
@@ -106,6 +116,7 @@ void TVrellDrawingObject::ReadRegionColors() {
 TRect TVrellDrawingObject::FillAt(TPoint p, std::uint8_t color) {
   TKP8ImageData& surface = Surface();
   const TPoint local = PtSub(p, Position_);
+  ++PixelVersion_;
   TRect changed{surface.Width, surface.Height, 0, 0};
   if (Inside(surface, local)) changed = surface.FloodFill(local, color);
   ReadRegionColors();
@@ -115,6 +126,7 @@ TRect TVrellDrawingObject::FillAt(TPoint p, std::uint8_t color) {
 
 void TVrellDrawingObject::SetMirrored(bool mirrored) {
   if (mirrored == Mirrored_) return;
+  ++PixelVersion_;
   TKP8ImageData& surface = Surface();
   {
     THotImage copy(surface);
@@ -229,6 +241,9 @@ std::unique_ptr<THotImage> CopyOfBackground(int bgNo, bool plain) {
 }
 
 }  // namespace
+
+TVrellBG::TVrellBG(std::unique_ptr<THotImage> image, std::unique_ptr<MapRecord> map)
+    : TVrellDrawingObject(std::move(image), std::move(map)) {}
 
 TVrellBG::TVrellBG(int bgNo, std::unique_ptr<MapRecord> map, bool plain)
     : TVrellDrawingObject(CopyOfBackground(bgNo, plain), std::move(map)) {

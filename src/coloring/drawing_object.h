@@ -26,6 +26,10 @@ class TVrellDrawingObject : public TZefNode {
   // every region is painted a random colour, else the sheet's colours stay.
   TVrellDrawingObject(TKP8ImageData& sheet, const TRect& srcRect, TPoint pos,
                       std::unique_ptr<MapRecord> map, bool randomColors);
+  // An object put back as it once was: Image holds its pixels then, Map
+  // its regions.
+  TVrellDrawingObject(std::unique_ptr<THotImage> image, std::unique_ptr<MapRecord> map, TPoint pos,
+                      bool mirrored, bool half);
   ~TVrellDrawingObject() override;
 
   std::uint8_t ItemNo() const { return Map_->ItemNo(); }
@@ -62,6 +66,11 @@ class TVrellDrawingObject : public TZefNode {
   void LoadFromStream(TStream& stream) override;
   void SaveToStream(TStream& stream) const override;
 
+  // Serial tells this object from every other made in this run;
+  // PixelVersion changes whenever its pixels may have changed.
+  std::uint64_t Serial() const { return Serial_; }
+  std::uint64_t PixelVersion() const { return PixelVersion_; }
+
   bool Selected = false;
 
  protected:
@@ -83,6 +92,9 @@ class TVrellDrawingObject : public TZefNode {
   bool Mirrored_ = false;
   bool Half_ = false;
   std::unique_ptr<THotImage> Image_;
+  std::uint64_t Serial_ = ++LastSerial_;
+  std::uint64_t PixelVersion_ = 0;
+  static inline std::uint64_t LastSerial_ = 0;
 };
 
 // A background: the whole 376 x 225 library image of background BgNo (0 to
@@ -91,6 +103,8 @@ class TVrellDrawingObject : public TZefNode {
 class TVrellBG : public TVrellDrawingObject {
  public:
   TVrellBG(int bgNo, std::unique_ptr<MapRecord> map, bool plain);
+  // A background put back as it once was.
+  TVrellBG(std::unique_ptr<THotImage> image, std::unique_ptr<MapRecord> map);
 
  protected:
   // Only at (0, 0), neither mirrored nor halved.

@@ -78,6 +78,7 @@ void TVrellRoom::DrawContents(TKP8ImageData& surface) {
 }
 
 void TVrellRoom::Leave() {
+  EndStep();
   if (SelectedIcon != 0) {
     SelectIcon(0);
     RefreshThumbnail();
@@ -204,6 +205,8 @@ void TVrellRoom::SaveToStream(TStream& stream) const {
 }
 
 void TVrellRoom::LoadFromStream(TStream& stream) {
+  // The loaded picture replaces this one and everything it went through.
+  ForgetHistory();
   TRoom::LoadFromStream(stream);
   SelectedIcon = 0;
   try {

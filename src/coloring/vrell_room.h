@@ -12,10 +12,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/geometry.h"
 #include "coloring/drawing.h"
+#include "coloring/picture_history.h"
 #include "engine/room.h"
 #include "image/hot_image.h"
 
@@ -46,6 +48,18 @@ class TVrellRoom : public TRoom {
   void DrawContents(TKP8ImageData& surface) override;
   void ReleaseImages() override;
   void RenderThumbnail(TKP8ImageData& surface, TPoint at) override;
+  // Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo.
+  bool KeyDown(const TKeyStroke& key) override;
+
+  // Every change the child makes to the picture is a step that can be
+  // undone and redone; a load forgets them all. Undo and redo put back the
+  // picture, the icon row, the selection and the background button as they
+  // were, redrawn, with the thumbnail; while a drag is under way they wait.
+  void Undo();
+  void Redo();
+  bool CanUndo() const { return !Pending_ && History_.CanUndo(); }
+  bool CanRedo() const { return !Pending_ && History_.CanRedo(); }
+  TPictureHistory& History() { return History_; }
 
   int PictureNumber() const { return PictureNumber_; }
   TVrellDrawing& Picture() { return *Picture_; }
@@ -91,6 +105,17 @@ class TVrellRoom : public TRoom {
   // Makes the icon row agree with the picture again after a failed load.
   void RepairAfterDamage();
 
+  // A change under way: BeginStep notes the state before it, EndStep the
+  // state after it and records the step when the two look different.
+  class TStepScope;
+  void BeginStep();
+  void EndStep();
+  void DropStep();
+  TRoomPictureState CaptureRoomState();
+  void ApplyState(const TRoomPictureState& state);
+  void RestoreToolStates(const std::array<std::uint8_t, 3>& states);
+  void ForgetHistory();
+
   bool Shown() const { return (RoomFlags & rfShown) != 0; }
   TKP8ImageData* View() const;
 
@@ -100,6 +125,12 @@ class TVrellRoom : public TRoom {
   std::unique_ptr<THotImage> ColorButtonsImage;
   std::unique_ptr<THotImage> FacesImage;
   std::unique_ptr<THotImage> ButtonFrameImage;
+
+  TPictureHistory History_;
+  // The picture's state as last captured or put back, while it is known to
+  // be the picture's state still.
+  std::optional<TPictureState> Live_;
+  std::optional<TRoomPictureState> Pending_;
 };
 
 }  // namespace vrell::coloring

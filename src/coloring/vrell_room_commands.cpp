@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include "base/exceptions.h"
@@ -43,18 +44,28 @@ void TVrellRoom::RunScript(const std::string& scriptName, const std::string& arg
   } else if (arg == "RELEASE") {
     ReleaseObjectButtons(0);
   } else if (scriptName == "ERASER") {
+    TStepScope step(*this);
     thumbnail = Erase();
+    step.Commit();
   } else if (scriptName == "FLOP") {
+    TStepScope step(*this);
     Picture_->ToggleMirror(SelectedPosition());
     SelectIcon(SelectedIcon);
     DrawIcons();
     thumbnail = true;
+    step.Commit();
   } else if (scriptName == "HALF") {
+    TStepScope step(*this);
     Picture_->SetHalf(SelectedPosition(), false);
     SelectIcon(SelectedIcon);
     DrawIcons();
     thumbnail = true;
+    step.Commit();
   } else {
+    // The state before a placement or a background choice still shows the
+    // selection that the command ends.
+    std::optional<TStepScope> step;
+    if (scriptName == "BTN" || scriptName == "BG") step.emplace(*this);
     SelectIcon(0);
     thumbnail = true;
     if (scriptName == "BTN") {
@@ -82,6 +93,7 @@ void TVrellRoom::RunScript(const std::string& scriptName, const std::string& arg
     } else {
       TRoom::RunScript(scriptName, arg);
     }
+    if (step) step->Commit();
   }
   if (thumbnail) RefreshThumbnail();
 }
@@ -197,13 +209,19 @@ bool TVrellRoom::ControlEvent(TControlBox& box, int event) {
         }
         break;
       case ceMouseDown:
+        // A drag whose release never came ends here.
+        EndStep();
         if (auto offset = Picture_->PointInObject(local, pos); offset && pos != 0) {
           GrabOffset = *offset;
           result = true;
+          // The whole drag, press to release, is one step.
+          BeginStep();
         } else {
+          TStepScope step(*this);
           SelectIcon(0);
           Picture_->FillAt(local, WorldFlag(wfShift) ? RandomColor() : PaintColor());
           thumbnail = true;
+          step.Commit();
         }
         break;
       case ceMouseMove:
@@ -213,6 +231,7 @@ bool TVrellRoom::ControlEvent(TControlBox& box, int event) {
       case ceMouseUp:
         Picture_->MoveObject(PtSub(local, GrabOffset), pos, true);
         thumbnail = true;
+        EndStep();
         break;
       default:
         break;
@@ -220,8 +239,10 @@ bool TVrellRoom::ControlEvent(TControlBox& box, int event) {
   } else if (box.ID == "ICONS") {
     const int k = local.X >= 0 ? local.X / kIconSize + 1 : 0;
     if (k >= 1 && k <= ObjectCount && k != SelectedIcon) {
+      TStepScope step(*this);
       RaiseIcon(k);
       thumbnail = true;
+      step.Commit();
     }
   }
   if (thumbnail) RefreshThumbnail();

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/geometry.h"
+#include "coloring/vrell_room.h"
 #include "engine/globals.h"
 #include "engine/world.h"
 
@@ -39,5 +40,25 @@ inline const char* const kStateBoxes[3] = {"ERASER", "FLOP", "HALF"};
 inline bool WorldFlag(std::uint16_t flag) {
   return World != nullptr && (World->Flags & flag) != 0;
 }
+
+// One change of the picture: recorded when Commit is reached, forgotten
+// when the change fails part way.
+class TVrellRoom::TStepScope {
+ public:
+  explicit TStepScope(TVrellRoom& room) : Room_(room) { Room_.BeginStep(); }
+  ~TStepScope() {
+    if (!Done_) Room_.DropStep();
+  }
+  TStepScope(const TStepScope&) = delete;
+  TStepScope& operator=(const TStepScope&) = delete;
+  void Commit() {
+    Done_ = true;
+    Room_.EndStep();
+  }
+
+ private:
+  TVrellRoom& Room_;
+  bool Done_ = false;
+};
 
 }  // namespace vrell::coloring

@@ -229,6 +229,14 @@ void TMainWindowCore::ViewMouseMove(std::uint8_t shift, std::int32_t x, std::int
   });
 }
 
+bool TMainWindowCore::KeyDown(const TKeyStroke& key) {
+  bool used = false;
+  Guard([&] {
+    if (World_ != nullptr) used = World_->ViewKeyDown(key);
+  });
+  return used;
+}
+
 void TMainWindowCore::ViewPaint(const TRect& clip) {
   Guard([&] {
     if (World_ != nullptr) World_->ViewPaint(clip);

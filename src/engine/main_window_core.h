@@ -79,6 +79,8 @@ class TMainWindowCore final : public IMainWindow {
   void ViewMouseUp(TMouseButton button, std::uint8_t shift, std::int32_t x, std::int32_t y);
   void ViewMouseMove(std::uint8_t shift, std::int32_t x, std::int32_t y);
   void ViewPaint(const TRect& clip);
+  // A key pressed in the window; the answer tells whether the game used it.
+  bool KeyDown(const TKeyStroke& key);
 
   static std::string VersionText();  // "V1.6.0 (1999-10-17)"
   static std::string ApplicationTitle();

@@ -115,6 +115,10 @@ void TRoom::InitRoom(const std::string&) {}
 
 void TRoom::RenderThumbnail(TKP8ImageData&, TPoint) {}
 
+bool TRoom::KeyDown(const TKeyStroke&) {
+  return false;
+}
+
 void TRoom::ScheduleScript(std::uint8_t scriptId, std::int32_t delay) {
   const std::int32_t now = World != nullptr ? World->Ticks : 0;
   TimedScripts.AddTail(std::make_unique<TTimerScriptInfo>(scriptId, now + delay));

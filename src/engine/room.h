@@ -78,6 +78,9 @@ class TRoom : public TIDNode {
   virtual void SetImageNode(TImageNode* image);
   // Target of the script command INITROOM; no room of the game uses it.
   virtual void InitRoom(const std::string& args);
+  // A key pressed while the room is current; the answer tells whether the
+  // room knew the key. No key means anything to a plain room.
+  virtual bool KeyDown(const TKeyStroke& key);
   // Draws the room's picture as a thumbnail at At; only picture rooms have one.
   virtual void RenderThumbnail(TKP8ImageData& surface, TPoint at);
 

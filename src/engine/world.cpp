@@ -341,6 +341,19 @@ void TWorld::ViewMouseDown(TMouseButton button, std::uint8_t shift, std::int32_t
   }
 }
 
+bool TWorld::ViewKeyDown(const TKeyStroke& key) {
+  if (IsInactive()) return false;
+  try {
+    return CurrentRoom->KeyDown(key);
+  } catch (const ZefException& e) {
+    ReportError(e.what());
+    return true;
+  } catch (...) {
+    UI_.MessageBox(TMessageKind::Plain, TMessageButtons::Ok, "ViewKeyDown: exception caught");
+    throw;
+  }
+}
+
 void TWorld::ViewMouseUp(TMouseButton, std::uint8_t, std::int32_t x, std::int32_t y) {
   if (Captured == nullptr) return;
   THitBox* box = Captured;

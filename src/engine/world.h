@@ -123,6 +123,9 @@ class TWorld {
   void ViewMouseDown(TMouseButton button, std::uint8_t shift, std::int32_t x, std::int32_t y);
   void ViewMouseUp(TMouseButton button, std::uint8_t shift, std::int32_t x, std::int32_t y);
   void ViewMouseMove(std::uint8_t shift, std::int32_t x, std::int32_t y);
+  // A key pressed in the main window goes to the current room; the answer
+  // tells whether the room knew it. Ignored while inactive.
+  bool ViewKeyDown(const TKeyStroke& key);
   // Clip is the part of the view the window system wants repainted.
   void ViewPaint(const TRect& clip);
 

@@ -40,6 +40,14 @@ constexpr std::uint8_t kShiftStateCtrl = 0x04;
 constexpr std::uint8_t kShiftStateLeft = 0x08;
 constexpr std::uint8_t kShiftStateRight = 0x10;
 constexpr std::uint8_t kShiftStateMiddle = 0x20;
+
+// A key pressed in the main window: Key is the upper-case letter or the
+// digit of the key ('\0' for any other key), Shift the kShiftState bits of
+// Shift, Alt and Ctrl held with it.
+struct TKeyStroke {
+  char Key = '\0';
+  std::uint8_t Shift = 0;
+};
 constexpr std::uint8_t kShiftStateDouble = 0x40;
 
 class IUserInterface {

@@ -1,5 +1,6 @@
 #include "scenario.h"
 
+#include <cctype>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -82,6 +83,33 @@ std::string Word(std::istringstream& words, const std::string& line) {
   std::string word;
   if (!(words >> word)) throw TScenarioError("missing argument: " + line);
   return word;
+}
+
+// "ctrl+shift+z": modifiers and one letter or digit, joined by '+', in any
+// case and order.
+TKeyStroke KeyNamed(const std::string& name, const std::string& line) {
+  TKeyStroke key;
+  std::istringstream parts(name);
+  std::string part;
+  while (std::getline(parts, part, '+')) {
+    std::string lower;
+    for (char c : part)
+      lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "ctrl") {
+      key.Shift |= kShiftStateCtrl;
+    } else if (lower == "shift") {
+      key.Shift |= kShiftStateShift;
+    } else if (lower == "alt") {
+      key.Shift |= kShiftStateAlt;
+    } else if (lower.size() == 1 && std::isalnum(static_cast<unsigned char>(lower[0])) &&
+               key.Key == '\0') {
+      key.Key = static_cast<char>(std::toupper(static_cast<unsigned char>(lower[0])));
+    } else {
+      throw TScenarioError("expected a key such as ctrl+z: " + line);
+    }
+  }
+  if (key.Key == '\0') throw TScenarioError("expected a key such as ctrl+z: " + line);
+  return key;
 }
 
 }  // namespace
@@ -173,6 +201,8 @@ bool TSimulator::Execute(const std::string& line) {
     const std::string answer = Word(words, line);
     if (answer != "yes" && answer != "no") throw TScenarioError("expected yes or no: " + line);
     UI_.Answers.push_back(answer == "yes" ? TAnswer::Yes : TAnswer::No);
+  } else if (command == "key") {
+    Core_->KeyDown(KeyNamed(Word(words, line), line));
   } else if (command == "thumb") {
     Core_->PicClick(Number(words, line));
   } else if (command == "active") {

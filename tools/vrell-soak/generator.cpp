@@ -141,6 +141,8 @@ TEvent TScenarioGenerator::InPicture(const TWorld& world) {
     return erase;
   }
   if (roll < 92) return Click("to disk operations", BoxCentre(room, "GAMES"));
+  if (roll < 95) return {"undo", {"key ctrl+z"}, 0};
+  if (roll < 97) return {"redo", {Chance(50) ? "key ctrl+y" : "key ctrl+shift+z"}, 0};
   return Anywhere(world);
 }
 
