@@ -16,7 +16,7 @@ namespace vrell {
 namespace {
 
 QString Folder(const testing::TTempFolder& temp) {
-  return QString::fromStdString(temp.Path());
+  return QString::fromStdString(temp.Path().string());
 }
 
 TEST(SingleInstance, SecondStartCallsTheFirstAndDoesNotRun) {

@@ -18,6 +18,9 @@ class TFolderPath : public std::string {
   std::filesystem::path operator/(const std::filesystem::path& name) const {
     return std::filesystem::path(static_cast<const std::string&>(*this)) / name;
   }
+  operator std::filesystem::path() const {  // NOLINT: used where a path is wanted
+    return std::filesystem::path(static_cast<const std::string&>(*this));
+  }
   // As a filesystem path spells it: without the final separator.
   std::string string() const { return substr(0, empty() ? 0 : size() - 1); }
 };
