@@ -17,3 +17,7 @@ done
 echo "=== release build (benchmarks compiled, not run) ==="
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
+echo "=== Debian package (from the release build) and its checks ==="
+scripts/install-deps.sh package
+scripts/package.sh build/release
+tests/packaging/check_package.sh build/release/vrell_*.deb
