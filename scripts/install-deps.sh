@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build needs, only those missing.
-# Usage: scripts/install-deps.sh [build|bench|fuzz]...   (default: build)
+# Usage: scripts/install-deps.sh [build|bench|fuzz|package]...   (default: build)
 set -euo pipefail
 
 build=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
@@ -8,6 +8,7 @@ build=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-d
        fonts-liberation2 clang-format poppler-utils)
 bench=(libopencv-dev hyperfine)
 fuzz=(clang libclang-rt-14-dev)
+package=(dpkg-dev librsvg2-bin lintian appstream desktop-file-utils)
 
 wanted=()
 for set in "${@:-build}"; do
@@ -15,6 +16,7 @@ for set in "${@:-build}"; do
     build) wanted+=("${build[@]}") ;;
     bench) wanted+=("${build[@]}" "${bench[@]}") ;;
     fuzz) wanted+=("${build[@]}" "${fuzz[@]}") ;;
+    package) wanted+=("${build[@]}" "${package[@]}") ;;
     *) echo "unknown package set: $set" >&2; exit 2 ;;
   esac
 done

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Checks a built package as a distribution would, then starts the program
+# from it as a new user: lists and unpacks it, runs lintian (no errors),
+# appstreamcli and desktop-file-validate, and starts the unpacked program in
+# a fresh X server with a fresh HOME until it shows its first frame, ends it
+# and expects slot 1 saved in the new user's saves folder.
+# Usage: tests/packaging/check_package.sh vrell_<version>_<arch>.deb
+set -euo pipefail
+deb=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+dpkg-deb -c "$deb" >"$work/list"
+for file in usr/games/vrell usr/lib/games/vrell/vrell usr/lib/games/vrell/vrell.kp8 \
+    usr/share/applications/vrell.desktop usr/share/metainfo/vrell.metainfo.xml \
+    usr/share/man/man6/vrell.6.gz usr/share/doc/vrell/copyright usr/share/doc/vrell/changelog.gz \
+    usr/share/icons/hicolor/scalable/apps/vrell.svg usr/share/icons/hicolor/16x16/apps/vrell.png \
+    usr/share/icons/hicolor/256x256/apps/vrell.png; do
+  grep -q " ./$file\( \|$\)" "$work/list" || { echo "missing from the package: /$file"; exit 1; }
+done
+dpkg-deb -x "$deb" "$work/root"
+
+# lintian refuses nothing but errors here; its warnings are listed.
+lintian --fail-on error "$deb"
+appstreamcli validate --no-net "$work/root/usr/share/metainfo/vrell.metainfo.xml"
+desktop-file-validate "$work/root/usr/share/applications/vrell.desktop"
+
+mkdir -p "$work/home" "$work/run"
+chmod 700 "$work/run"
+: >"$work/frame"
+# The new user's session: waits for the first frame, then ends the game as a
+# logout would.
+cat >"$work/session.sh" <<'SESSION'
+work=$1
+env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$work/home" XDG_RUNTIME_DIR="$work/run" \
+  QT_QPA_PLATFORM=xcb VRELL_FIRST_FRAME_FD=3 "$work/root/usr/games/vrell" 3>"$work/frame" &
+pid=$!
+for _ in $(seq 600); do
+  [ -s "$work/frame" ] && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if ! [ -s "$work/frame" ]; then
+  echo "the unpacked program never showed its first frame"
+  kill "$pid" 2>/dev/null
+  exit 1
+fi
+kill -TERM "$pid"
+wait "$pid"
+SESSION
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/session.sh" "$work"
+test -f "$work/home/.local/share/vrell/saves/QVB_sg1.dat" || { echo "slot 1 not saved"; exit 1; }
+echo "package checks passed"
