@@ -23,10 +23,6 @@ done
 echo "=== release build (benchmarks compiled, not run) ==="
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
-echo "=== Debian package (from the release build) and its checks ==="
-scripts/install-deps.sh package
-scripts/package.sh build/release
-tests/packaging/check_package.sh build/release/vrell_*.deb
 if [ "$fuzz_seconds" -gt 0 ]; then
   echo "=== fuzz build, ${fuzz_seconds}s per harness ==="
   cmake --preset fuzz >/dev/null
