@@ -26,7 +26,7 @@
 #include "engine/world.h"
 #include "image/image_data.h"
 #include "image/kp8_library.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace vrell {
 namespace {
