@@ -22,7 +22,7 @@
 #include "engine/globals.h"
 #include "engine/main_window_core.h"
 #include "engine/world.h"
-#include "platform/headless_platform.h"
+#include "headless/headless_platform.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ class TGame {
     World().CurrentRoom->RunScript(name, arg);
   }
 
-  vrell::headless::THeadlessUserInterface UI;
+  vrell::headless::THeadlessUserInterface UI{{.Record = false}};
   std::unique_ptr<vrell::TMainWindowCore> Core;
 
  private:

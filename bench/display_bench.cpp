@@ -22,7 +22,7 @@
 #include "engine/globals.h"
 #include "engine/main_window_core.h"
 #include "engine/world.h"
-#include "platform/headless_platform.h"
+#include "headless/headless_platform.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ class TZoomedUserInterface final : public vrell::IUserInterface {
   }
   vrell::IDisplay& Display() override { return Inner.Display(); }
 
-  vrell::headless::THeadlessUserInterface Inner;
+  vrell::headless::THeadlessUserInterface Inner{{.Record = false}};
   vrell::TIndexedImage View;
   std::array<std::unique_ptr<vrell::TIndexedImage>, 4> Thumbs;
 };

@@ -52,12 +52,12 @@ TGameRun::TGameRun(const std::map<std::string, TSharedBytes>& dataFiles, const T
   RandSeed(1);
   UnhandledErrors().clear();
   const bool log = std::getenv("VRELL_FUZZ_LOG") != nullptr;
-  UI.OnUnhandledError = [log](const std::string& text) {
+  UI.Listener.UnhandledError = [log](const std::string& text) {
     UnhandledErrors().push_back(text);
     if (log) std::fprintf(stderr, "fuzz: unhandled error: %s\n", text.c_str());
   };
   if (log) {
-    UI.OnBox = [](TMessageKind, const std::string& text) {
+    UI.Listener.Box = [](TMessageKind, TMessageButtons, const std::string& text, TAnswer) {
       std::fprintf(stderr, "fuzz: box: %s\n", text.c_str());
     };
   }

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "checking_platform.h"
 #include "engine/main_window_core.h"
+#include "headless/headless_platform.h"
 #include "memory_files.h"
 
 namespace vrell::fuzz {
@@ -42,7 +42,7 @@ class TGameRun {
   void Close();
 
   TMemoryFiles Files;
-  TFuzzUserInterface UI;
+  headless::THeadlessUserInterface UI{{.Devices = headless::TDeviceMode::Check, .Record = false}};
   std::unique_ptr<TMainWindowCore> Core;
 };
 

@@ -4,8 +4,8 @@
 
 #include "base/exceptions.h"
 #include "base/stream.h"
+#include "headless/headless_platform.h"
 #include "image/kp8_library.h"
-#include "platform/headless_platform.h"
 #include "targets.h"
 
 namespace vrell::fuzz {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "headless/headless_platform.h"
 #include "memory_files.h"
-#include "platform/headless_platform.h"
 
 namespace vrell::fuzz {
 

@@ -13,9 +13,9 @@
 #include "engine/globals.h"
 #include "engine/register.h"
 #include "engine/world.h"
+#include "headless/headless_platform.h"
 #include "image/hot_image.h"
 #include "image/kp8_library.h"
-#include "platform/headless_platform.h"
 #include "script/script_loader.h"
 
 namespace vrell::coloring {

@@ -11,7 +11,7 @@
 #include "app/cursors.h"
 #include "app/indexed_image.h"
 #include "app/palette_view.h"
-#include "support/fake_platform.h"
+#include "headless/headless_platform.h"
 
 namespace vrell {
 namespace {
@@ -46,7 +46,7 @@ TEST(IndexedImage, ShowsWhatTheFakeDeviceShowsThroughThePalette) {
   };
   const TPlatformPalette palette = TestPalette();
   TIndexedImage image(100, 60);
-  testing::TFakeDevice fake(100, 60);
+  headless::THeadlessDevice fake(100, 60);
   image.SelectPalette(&palette);
   for (const TCopy& c : copies) {
     const int rows = image.CopyIndexed(c.DestX, c.DestY, c.W, c.H, c.SourceX, c.SourceY, bitmap);

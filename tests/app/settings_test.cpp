@@ -6,13 +6,12 @@
 #include <optional>
 
 #include "app/settings_file_store.h"
-#include "support/fake_platform.h"
+#include "headless/headless_platform.h"
 #include "support/temp_folder.h"
 
 namespace vrell {
 namespace {
 
-using testing::TFakeUserInterface;
 using testing::TTempFolder;
 
 // A store in a temporary file, filled with the values a case needs.
@@ -252,7 +251,7 @@ TEST(CheckRequiredFiles, NamesTheFirstMissingFile) {
     TTempFolder temp;
     for (const std::string& file : c.Present)
       temp.Touch(file);
-    TFakeUserInterface ui;
+    headless::THeadlessUserInterface ui;
     const TFolders folders{temp.Folder(), temp.Folder(), temp.Folder() + "dat/"};
     EXPECT_EQ(CheckRequiredFiles(folders, ui), c.Missing.empty());
     if (c.Missing.empty()) {

@@ -21,10 +21,10 @@
 #include "coloring/drawing_object.h"
 #include "coloring/map_fixture.h"
 #include "coloring/picture_map.h"
+#include "headless/headless_platform.h"
 #include "image/hot_image.h"
 #include "image/kp8_library.h"
 #include "image/kp8_writer.h"
-#include "support/fake_platform.h"
 
 namespace vrell::coloring::testing {
 
@@ -165,7 +165,7 @@ class TColoringTest : public ::testing::Test {
     THotImage::SetDefaultLibrary(Library.get());
   }
 
-  vrell::testing::TFakeDisplay Display;
+  vrell::headless::THeadlessDisplay Display;
   std::unique_ptr<TKP8Library> Library;
 };
 

@@ -22,8 +22,8 @@
 #include "engine/globals.h"
 #include "engine/main_window_core.h"
 #include "engine/world.h"
+#include "headless/headless_platform.h"
 #include "support/engine_fixture.h"
-#include "support/fake_platform.h"
 
 namespace vrell::coloring::testing {
 
@@ -203,7 +203,7 @@ class ColoringGame : public ::testing::Test {
   }
 
   vrell::testing::TTempFolder Folder;
-  vrell::testing::TFakeUserInterface UI;
+  vrell::headless::THeadlessUserInterface UI;
   std::unique_ptr<TMainWindowCore> Core;
 };
 

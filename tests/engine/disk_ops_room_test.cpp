@@ -237,7 +237,7 @@ TEST(SlotPicture, DamagedPictureFilesAreRefused) {
   TTempFolder folder("slot-picture");
   const std::string file = folder.Path() + "QVB_sg1.pic";
   EXPECT_EQ(SlotPictureFileName(folder.Path() + "QVB_sg1.dat"), file);
-  TFakeDisplay display;
+  headless::THeadlessDisplay display;
   TKP8Library library(display);
   TKP8ImageData* picture = library.GetImageData(library.CreateBlankImage("p", 102, 64));
   picture->FillRect({0, 0, 102, 64}, 9);

@@ -83,7 +83,7 @@ TEST_F(FrameSetTest, ListLookupOfAMissingNameFails) {
 }
 
 TEST(FrameSetLibrary, ForgetsALibraryThatGoesFirst) {
-  TFakeDisplay display;
+  headless::THeadlessDisplay display;
   auto library = std::make_unique<TKP8Library>(display);
   library->Open(std::make_unique<TMemoryStream>(EngineLibraryBytes()), "fixture.kp8");
   TFrameSet set("clock", library.get(), "clock", 10, 3, TPoint{});

@@ -12,8 +12,8 @@
 #include "engine/main_window_core.h"
 #include "engine/room.h"
 #include "engine/world.h"
+#include "headless/headless_platform.h"
 #include "support/engine_fixture.h"
-#include "support/fake_platform.h"
 
 namespace vrell::testing {
 
@@ -52,7 +52,7 @@ class GameTest : public ::testing::Test {
   std::string LastCaption() { return UI.Captions.empty() ? std::string() : UI.Captions.back(); }
 
   TTempFolder Folder;
-  TFakeUserInterface UI;
+  headless::THeadlessUserInterface UI;
   std::unique_ptr<TMainWindowCore> Core;
 };
 

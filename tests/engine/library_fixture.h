@@ -9,10 +9,10 @@
 #include "base/stream.h"
 #include "engine/globals.h"
 #include "engine/register.h"
+#include "headless/headless_platform.h"
 #include "image/image_data.h"
 #include "image/kp8_library.h"
 #include "support/engine_fixture.h"
-#include "support/fake_platform.h"
 
 namespace vrell::testing {
 
@@ -29,7 +29,7 @@ class LibraryTest : public ::testing::Test {
 
   std::uint8_t At(int x, int y) { return Canvas->GetPixel({x, y}); }
 
-  TFakeDisplay Display;
+  headless::THeadlessDisplay Display;
   TKP8Library Library{Display};
   TKP8ImageData* Canvas = nullptr;
 };

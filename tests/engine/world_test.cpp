@@ -8,18 +8,18 @@
 #include "engine/probe_room.h"
 #include "engine/register.h"
 #include "engine/world.h"
+#include "headless/headless_platform.h"
 #include "support/engine_fixture.h"
-#include "support/fake_platform.h"
 
 namespace vrell::testing {
 namespace {
 
 // A window system whose caption can refuse to change.
-class TCaptionUI : public TFakeUserInterface {
+class TCaptionUI : public headless::THeadlessUserInterface {
  public:
   void SetCaption(const std::string& caption) override {
     if (FailCaption) throw std::runtime_error("no caption");
-    TFakeUserInterface::SetCaption(caption);
+    headless::THeadlessUserInterface::SetCaption(caption);
   }
   bool FailCaption = false;
 };

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "base/exceptions.h"
+#include "headless/headless_platform.h"
 #include "image/kp8_library.h"
 #include "image/kp8_writer.h"
-#include "support/fake_platform.h"
 #include "support/image_compare.h"
 #include "support/pictures.h"
 
@@ -48,7 +48,7 @@ const std::map<std::string, std::string> kExpected = {
 // Does everything the game does with a library: open it, load every image,
 // make its surface and read every row.
 std::string UseLibrary(const std::string& fileName) {
-  testing::TFakeDisplay display;
+  headless::THeadlessDisplay display;
   TKP8Library library(display);
   try {
     library.Open(fileName);
@@ -108,7 +108,7 @@ TEST(DamagedLibraries, RandomDamageGivesAnErrorOrAPicture) {
       }
       if (bytes.size() <= 1030) break;
     }
-    testing::TFakeDisplay display;
+    headless::THeadlessDisplay display;
     TKP8Library library(display);
     try {
       library.Open(std::make_unique<TMemoryStream>(bytes), "damaged.kp8");

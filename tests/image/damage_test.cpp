@@ -3,16 +3,16 @@
 #include <vector>
 
 #include "base/exceptions.h"
+#include "headless/headless_platform.h"
 #include "image/damage.h"
 #include "image/image_data.h"
-#include "support/fake_platform.h"
 #include "support/image_compare.h"
 #include "support/pictures.h"
 
 namespace vrell {
 namespace {
 
-using testing::TFakeDevice;
+using headless::THeadlessDevice;
 using testing::TTestSurface;
 
 std::vector<TRect> Rects(const TDamageList& list) {
@@ -59,9 +59,9 @@ TEST(Display, OneCopyPerBandFromTheBottomUp) {
   EXPECT_EQ(s->BandRect(1), (TRect{0, 106, 512, 213}));
   EXPECT_EQ(s->BandRect(2), (TRect{0, 0, 512, 106}));
   EXPECT_EQ(s->BandRect(3), TRect{});
-  TFakeDevice device(600, 400);
+  headless::THeadlessDevice device(600, 400);
   EXPECT_EQ(s->Display(device, {7, 30}, {0, 100, 512, 120}), 20);
-  using TCopy = TFakeDevice::TCopy;
+  using TCopy = headless::THeadlessDevice::TCopy;
   auto same = [](const TCopy& a, const TCopy& b) {
     return a.DestX == b.DestX && a.DestY == b.DestY && a.Width == b.Width && a.Height == b.Height &&
            a.SourceX == b.SourceX && a.SourceY == b.SourceY && a.BitmapWidth == b.BitmapWidth &&
@@ -85,7 +85,7 @@ TEST(Display, DamageReachesTheDeviceWhereItBelongs) {
   testing::WritePixels(*s, picture);
   s->FillRect({600, 0, 700, 10}, 1);  // outside: an empty rectangle is listed
   s->AddDamage({0, 0, 300, 260});
-  TFakeDevice device(300, 260);
+  headless::THeadlessDevice device(300, 260);
   s->DisplayDamage(device, {0, 0});
   EXPECT_FALSE(s->HasDamage());
   TPixelImage shown{300, 260, device.Pixels};
@@ -95,7 +95,7 @@ TEST(Display, DamageReachesTheDeviceWhereItBelongs) {
   device.Copies.clear();
   s->FillRect({10, 20, 13, 22}, 44);
   EXPECT_TRUE(s->HasDamage());
-  TFakeDevice moved(320, 280);
+  headless::THeadlessDevice moved(320, 280);
   s->DisplayDamage(moved, {5, 6});
   EXPECT_EQ(moved.Pixels[(6 + 20) * 320 + 5 + 10], 44);
   EXPECT_EQ(moved.Pixels[(6 + 21) * 320 + 5 + 12], 44);
@@ -106,7 +106,7 @@ TEST(Display, NeedsABitmapDescription) {
   TTestSurface s(10, 10);
   s->PBMInfo = nullptr;
   s->AddDamage({0, 0, 5, 5});
-  TFakeDevice device(10, 10);
+  headless::THeadlessDevice device(10, 10);
   try {
     s->DisplayDamage(device, {0, 0});
     ADD_FAILURE() << "no error";

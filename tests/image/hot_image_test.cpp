@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "base/exceptions.h"
+#include "headless/headless_platform.h"
 #include "image/hot_image.h"
 #include "image/kp8_writer.h"
 #include "image/tile_bg.h"
-#include "support/fake_platform.h"
 #include "support/image_compare.h"
 #include "support/pictures.h"
 
@@ -22,7 +22,7 @@ class HotImageTest : public ::testing::Test {
     Library.Open(std::make_unique<TMemoryStream>(writer.Bytes()), "hot.kp8");
   }
 
-  testing::TFakeDisplay Display;
+  headless::THeadlessDisplay Display;
   TKP8Library Library{Display};
   const TPixelImage Frame = testing::Noise(16, 12, 4, 9);
 };

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "base/exceptions.h"
+#include "headless/headless_platform.h"
 #include "image/kp8_library.h"
 #include "image/kp8_writer.h"
-#include "support/fake_platform.h"
 #include "support/image_compare.h"
 #include "support/pictures.h"
 
@@ -69,7 +69,7 @@ class LibraryTest : public ::testing::Test {
     return "no error";
   }
 
-  testing::TFakeDisplay Display;
+  headless::THeadlessDisplay Display;
   TKP8Library Library{Display};
   const TPixelImage Cat = Noise(20, 10, 1);
   const TPixelImage Dog = Noise(33, 7, 2, 5);
@@ -220,14 +220,14 @@ TEST_F(LibraryTest, DrawImageShowsTheWholeImage) {
   const TPixelImage big = Noise(200, 400, 9);
   OpenBytes(Bytes({{"big", big}}));
   TImageNode* node = Library.LoadImage("big");
-  testing::TFakeDevice device(200, 400);
+  headless::THeadlessDevice device(200, 400);
   Library.DrawImage(device, {0, 0}, node);
   EXPECT_EQ(device.Copies.size(), 2u);
   EXPECT_TRUE(SameImage(big, TPixelImage{200, 400, device.Pixels}));
 }
 
 TEST(Library, RegisteredReferencesAreClearedWhenTheLibraryGoes) {
-  testing::TFakeDisplay display;
+  headless::THeadlessDisplay display;
   auto library = std::make_unique<TKP8Library>(display);
   TKP8Library second(display);
   TKP8Library* held = library.get();

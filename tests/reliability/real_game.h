@@ -10,8 +10,8 @@
 #include "engine/globals.h"
 #include "engine/main_window_core.h"
 #include "engine/world.h"
+#include "headless/headless_platform.h"
 #include "support/engine_fixture.h"
-#include "support/fake_platform.h"
 #include "targets.h"
 
 namespace vrell::testing {
@@ -51,7 +51,7 @@ class RealGameTest : public ::testing::Test {
   std::string SlotFile() { return InstallFolder + "QVB_sg1.dat"; }
 
   TTempFolder Folder;
-  TFakeUserInterface UI;
+  headless::THeadlessUserInterface UI;
   std::unique_ptr<TMainWindowCore> Core;
 };
 

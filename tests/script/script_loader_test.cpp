@@ -16,9 +16,9 @@
 #include "engine/safe_file.h"
 #include "engine/title_room.h"
 #include "engine/world.h"
+#include "headless/headless_platform.h"
 #include "script/obf_text.h"
 #include "support/engine_fixture.h"
-#include "support/fake_platform.h"
 
 namespace vrell::testing {
 namespace {
@@ -50,7 +50,7 @@ class ScriptTest : public ::testing::Test {
     return dynamic_cast<T*>(room.FindHitBox(id));
   }
 
-  TFakeUserInterface UI;
+  headless::THeadlessUserInterface UI;
   TWorld Game{UI};
 };
 

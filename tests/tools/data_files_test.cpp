@@ -14,9 +14,9 @@
 #include "coloring/catalogue.h"
 #include "coloring/picture_map.h"
 #include "data_build.h"
+#include "headless/headless_platform.h"
 #include "image/kp8_library.h"
 #include "regions.h"
-#include "support/fake_platform.h"
 
 namespace vrell::pipeline {
 namespace {
@@ -55,7 +55,7 @@ class BuiltData : public ::testing::Test {
     return Decoded.emplace(name, std::move(raster)).first->second;
   }
 
-  testing::TFakeDisplay Display;
+  headless::THeadlessDisplay Display;
   TKP8Library Library{Display};
   coloring::TMapData Map;
   std::map<std::string, TRaster> Decoded;

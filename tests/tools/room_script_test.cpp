@@ -16,7 +16,7 @@
 #include "engine/main_window_core.h"
 #include "engine/title_room.h"
 #include "engine/world.h"
-#include "platform/headless_platform.h"
+#include "headless/headless_platform.h"
 
 namespace vrell {
 namespace {

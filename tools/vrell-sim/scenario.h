@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/main_window_core.h"
-#include "platform/headless_platform.h"
+#include "headless/headless_platform.h"
 
 namespace vrell::sim {
 
@@ -35,7 +35,7 @@ class TSimulator {
   std::uint8_t ShiftState(bool withLeft) const;
 
   std::ostream& Out_;
-  headless::THeadlessUserInterface UI_;
+  headless::THeadlessUserInterface UI_{{.Record = false}};
   std::unique_ptr<TMainWindowCore> Core_;
   bool Ended_ = false;
 };
