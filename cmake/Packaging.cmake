@@ -40,8 +40,9 @@ if(VRELL_SCREENSHOT_BASE_URL)
     "    </screenshot>\n"
     "  </screenshots>\n")
 endif()
-configure_file(${packaging}/vrell.metainfo.xml.in ${CMAKE_BINARY_DIR}/vrell.metainfo.xml @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/vrell.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+set(metainfo ${CMAKE_BINARY_DIR}/${VRELL_APP_ID}.metainfo.xml)
+configure_file(${packaging}/vrell.metainfo.xml.in ${metainfo} @ONLY)
+install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # Manual page and changelog compressed as Debian wants them (no time stamp,
 # so the package is the same from one build to the next).

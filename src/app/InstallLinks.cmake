@@ -9,5 +9,5 @@ file(CREATE_LINK "${target}" "${root}/${bindir}/vrell" SYMBOLIC)
 message(STATUS "Installing: ${root}/${bindir}/vrell -> ${target}")
 
 set(VRELL_EXEC "${CMAKE_INSTALL_PREFIX}/${bindir}/vrell")
-configure_file("${desktop_template}" "${root}/${datadir}/applications/vrell.desktop" @ONLY)
-message(STATUS "Installing: ${root}/${datadir}/applications/vrell.desktop")
+configure_file("${desktop_template}" "${root}/${datadir}/applications/${app_id}.desktop" @ONLY)
+message(STATUS "Installing: ${root}/${datadir}/applications/${app_id}.desktop")

@@ -102,7 +102,7 @@ int ExportPictures(int argc, char** argv, const TCommandLineOptions& options) {
 void NameApplication() {
   QCoreApplication::setApplicationName("vrell");
   QCoreApplication::setApplicationVersion(VRELL_VERSION);
-  QGuiApplication::setDesktopFileName("vrell");
+  QGuiApplication::setDesktopFileName(VRELL_APP_ID);
   // No application display name: Qt would append it to every window's title,
   // and the main window's caption is the room's caption alone. The
   // application title is set where it shows instead (message boxes, About).

@@ -11,8 +11,15 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 dpkg-deb -c "$deb" >"$work/list"
+# The desktop entry and the metainfo are named after the program's
+# reverse-DNS id, which the metainfo file's name gives.
+app_id=$(sed -n 's|.* \./usr/share/metainfo/\(.*\)\.metainfo\.xml$|\1|p' "$work/list")
+case "$app_id" in
+  *.*.*) ;;
+  *) echo "no metainfo named after a reverse-DNS id in the package: '$app_id'"; exit 1 ;;
+esac
 for file in usr/games/vrell usr/lib/games/vrell/vrell usr/lib/games/vrell/vrell.kp8 \
-    usr/share/applications/vrell.desktop usr/share/metainfo/vrell.metainfo.xml \
+    "usr/share/applications/$app_id.desktop" "usr/share/metainfo/$app_id.metainfo.xml" \
     usr/share/man/man6/vrell.6.gz usr/share/doc/vrell/copyright usr/share/doc/vrell/changelog.gz \
     usr/share/icons/hicolor/scalable/apps/vrell.svg usr/share/icons/hicolor/16x16/apps/vrell.png \
     usr/share/icons/hicolor/256x256/apps/vrell.png; do
@@ -22,8 +29,8 @@ dpkg-deb -x "$deb" "$work/root"
 
 # lintian refuses nothing but errors here; its warnings are listed.
 lintian --fail-on error "$deb"
-appstreamcli validate --no-net "$work/root/usr/share/metainfo/vrell.metainfo.xml"
-desktop-file-validate "$work/root/usr/share/applications/vrell.desktop"
+appstreamcli validate --no-net "$work/root/usr/share/metainfo/$app_id.metainfo.xml"
+desktop-file-validate "$work/root/usr/share/applications/$app_id.desktop"
 
 mkdir -p "$work/home" "$work/run"
 chmod 700 "$work/run"
