@@ -38,10 +38,12 @@ else
 fi
 
 # The game's own files of the build are seeds too; they are too large or too
-# changeable to commit.
+# changeable to commit. Not the image library: at 200 KB its mutants decode
+# forty-odd pictures each, which cut the rate thirtyfold and reached fewer
+# edges in the same time than the small generated libraries, which hold
+# every band coding.
 real_seeds() {
   case "$1" in
-    image_library) echo "$build/bin/vrell.kp8" ;;
     room_script) echo "$build/bin/dat/qvb_init.txt" ;;
     compiled_script) echo "$build/bin/dat/qvb_init.dat" ;;
     picture_map) echo "$build/bin/dat/vrellmap.dat" ;;
