@@ -1,5 +1,5 @@
 # Fails when a file of the system's own layers includes a Qt header.
-set(layers base image engine script coloring platform headless)
+set(layers base image engine script coloring platform headless driver)
 set(offenders "")
 foreach(layer IN LISTS layers)
   file(GLOB_RECURSE files ${SOURCE_DIR}/src/${layer}/*.h ${SOURCE_DIR}/src/${layer}/*.cpp)

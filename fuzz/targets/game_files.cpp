@@ -23,7 +23,7 @@ void RunScript(std::map<std::string, TSharedBytes> files) {
   files["vrellmap.dat"] = GameDataFile("dat/vrellmap.dat");
   TGameRun run(files, {});
   if (!run.Start()) return;
-  run.Ticks(1);
+  run.Driver.Ticks(1);
   run.VisitEveryRoom();
   run.Close();
 }
@@ -33,7 +33,7 @@ void RunScript(std::map<std::string, TSharedBytes> files) {
 void FuzzSavedGame(const std::uint8_t* data, std::size_t size) {
   TGameRun run(RealDataFiles(), TBytes(data, data + size));
   if (!run.Start()) return;
-  run.Ticks(1);
+  run.Driver.Ticks(1);
   run.PlayPictures();
   run.Close();
 }

@@ -52,52 +52,33 @@ TGameRun::TGameRun(const std::map<std::string, TSharedBytes>& dataFiles, const T
   RandSeed(1);
   UnhandledErrors().clear();
   const bool log = std::getenv("VRELL_FUZZ_LOG") != nullptr;
-  UI.Listener.UnhandledError = [log](const std::string& text) {
+  Driver.UI.Listener.UnhandledError = [log](const std::string& text) {
     UnhandledErrors().push_back(text);
     if (log) std::fprintf(stderr, "fuzz: unhandled error: %s\n", text.c_str());
   };
   if (log) {
-    UI.Listener.Box = [](TMessageKind, TMessageButtons, const std::string& text, TAnswer) {
+    Driver.UI.Listener.Box = [](TMessageKind, TMessageButtons, const std::string& text, TAnswer) {
       std::fprintf(stderr, "fuzz: box: %s\n", text.c_str());
     };
   }
-  Core = std::make_unique<TMainWindowCore>(UI);
 }
 
-TGameRun::~TGameRun() {
-  Core.reset();
-}
+TGameRun::~TGameRun() = default;
 
 bool TGameRun::Start() {
-  const bool started = Core->FormCreate(HomeFolder + "vrell.kp8");
+  const bool started = Driver.Start(HomeFolder + "vrell.kp8");
   // A game that reads its saved game other than through the file source
   // would leave this harness fuzzing nothing while it seemed to work.
   const std::string savedGame = InstallFolder + "QVB_sg1.dat";
-  if (Core->GetWorld() != nullptr && Files.Exists(savedGame) && Files.Opens(savedGame) == 0) {
+  if (Driver.World() != nullptr && Files.Exists(savedGame) && Files.Opens(savedGame) == 0) {
     std::fprintf(stderr, "fuzz: the game started without reading its saved game from memory\n");
     std::abort();
   }
-  if (!started) return false;
-  Core->AppIdle();
-  return true;
-}
-
-void TGameRun::Ticks(int n) {
-  for (int i = 0; i < n; ++i) {
-    UI.Milliseconds += TMainWindowCore::kTickInterval;
-    Core->TickTimer(false);
-    Core->AppIdle();
-  }
-}
-
-void TGameRun::Click(int x, int y) {
-  Core->ViewMouseDown(TMouseButton::Left, kShiftStateLeft, x, y);
-  Core->ViewMouseUp(TMouseButton::Left, 0, x, y);
-  Core->AppIdle();
+  return started;
 }
 
 void TGameRun::ClickEveryBox() {
-  TWorld* world = Core->GetWorld();
+  TWorld* world = Driver.World();
   if (world == nullptr || world->CurrentRoom == nullptr) return;
   // Clicks may change the room or replace its boxes, so take the points first.
   std::vector<TPoint> centres;
@@ -108,22 +89,22 @@ void TGameRun::ClickEveryBox() {
     if (static_cast<int>(centres.size()) == kMaxBoxesClicked) break;
   }
   for (const TPoint& p : centres)
-    Click(p.X, p.Y);
-  Ticks(1);
+    Driver.Click(p.X, p.Y);
+  Driver.Ticks(1);
 }
 
 void TGameRun::PlayPictures() {
   for (int n = 1; n <= 4; ++n) {
-    Core->PicClick(n);
-    Ticks(1);
+    Driver.Thumb(n);
+    Driver.Ticks(1);
     // The middle of the picture: a fill, or a press on a loaded object.
-    Click(200, 120);
-    Ticks(1);
+    Driver.Click(200, 120);
+    Driver.Ticks(1);
   }
 }
 
 void TGameRun::VisitEveryRoom() {
-  TWorld* world = Core->GetWorld();
+  TWorld* world = Driver.World();
   if (world == nullptr) return;
   std::vector<std::string> names;
   for (const TRoom* room : world->Rooms().Nodes<TRoom>())
@@ -134,16 +115,15 @@ void TGameRun::VisitEveryRoom() {
     try {
       world->GoRoom(name);
     } catch (const std::exception& e) {
-      UI.ShowUnhandledError(e.what());
+      Driver.UI.ShowUnhandledError(e.what());
     }
-    Ticks(1);
+    Driver.Ticks(1);
     ClickEveryBox();
   }
 }
 
 void TGameRun::Close() {
-  Core->FormClose();
-  Core.reset();
+  Driver.Close();
 }
 
 }  // namespace vrell::fuzz

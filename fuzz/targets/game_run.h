@@ -11,8 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/main_window_core.h"
-#include "headless/headless_platform.h"
+#include "driver/game_driver.h"
 #include "memory_files.h"
 
 namespace vrell::fuzz {
@@ -29,8 +28,6 @@ class TGameRun {
 
   // The program's start-up; false when it ended with the start-up message.
   bool Start();
-  void Ticks(int n);
-  void Click(int x, int y);
   // Clicks the centre of the first enabled boxes of the current room, in the
   // order the room holds them, then ticks.
   void ClickEveryBox();
@@ -42,8 +39,7 @@ class TGameRun {
   void Close();
 
   TMemoryFiles Files;
-  headless::THeadlessUserInterface UI{{.Devices = headless::TDeviceMode::Check, .Record = false}};
-  std::unique_ptr<TMainWindowCore> Core;
+  driver::TGameDriver Driver{{.Devices = headless::TDeviceMode::Check, .Record = false}};
 };
 
 }  // namespace vrell::fuzz

@@ -19,6 +19,7 @@
 
 #include "coloring/coloring_fixture.h"
 #include "coloring/vrell_room.h"
+#include "driver/game_driver.h"
 #include "engine/globals.h"
 #include "engine/main_window_core.h"
 #include "engine/world.h"
@@ -146,37 +147,25 @@ class ColoringGame : public ::testing::Test {
   }
 
   void StartGame() {
-    Core = std::make_unique<TMainWindowCore>(UI);
-    ASSERT_TRUE(Core->FormCreate(HomeFolder + "vrell.kp8"));
-    Core->AppIdle();
+    ASSERT_TRUE(Driver.Start(HomeFolder + "vrell.kp8"));
     Core->TickTimer(false);  // the timer's first event only sets its clock
   }
   // Closes the window (the automatic save) and starts the program again.
   void Restart() {
-    Core->FormClose();
-    Core.reset();
+    Driver.Close();
     StartGame();
   }
 
-  void Ticks(int n) {
-    for (int i = 0; i < n; ++i) {
-      UI.Milliseconds += TMainWindowCore::kTickInterval;
-      Core->TickTimer(false);
-      Core->AppIdle();
-    }
-  }
+  void Ticks(int n) { Driver.Ticks(n); }
   void Keys(bool shift, bool ctrl) {
     UI.ShiftDown = shift;
     UI.ControlDown = ctrl;
     Ticks(1);
   }
-  void Press(TPoint p) { Core->ViewMouseDown(TMouseButton::Left, kShiftStateLeft, p.X, p.Y); }
-  void Move(TPoint p) { Core->ViewMouseMove(kShiftStateLeft, p.X, p.Y); }
-  void Release(TPoint p) { Core->ViewMouseUp(TMouseButton::Left, 0, p.X, p.Y); }
-  void Click(TPoint p) {
-    Press(p);
-    Release(p);
-  }
+  void Press(TPoint p) { Driver.Press(p.X, p.Y); }
+  void Move(TPoint p) { Driver.Move(p.X, p.Y); }
+  void Release(TPoint p) { Driver.Release(p.X, p.Y); }
+  void Click(TPoint p) { Driver.Click(p.X, p.Y); }
   // A click on the picture at picture point P.
   void ClickPicture(TPoint p) { Click(PtAdd(p, TVrellRoom::kPictureAt)); }
   void ClickButton(int b) { Click({kButtonX[(b - 1) % 2] + 5, kButtonYs[b - 1] + 5}); }
@@ -203,8 +192,9 @@ class ColoringGame : public ::testing::Test {
   }
 
   vrell::testing::TTempFolder Folder;
-  vrell::headless::THeadlessUserInterface UI;
-  std::unique_ptr<TMainWindowCore> Core;
+  driver::TGameDriver Driver;
+  headless::THeadlessUserInterface& UI = Driver.UI;
+  std::unique_ptr<TMainWindowCore>& Core = Driver.Core;
 };
 
 }  // namespace vrell::coloring::testing

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/messages.h"
+#include "driver/game_driver.h"
 #include "engine/globals.h"
 #include "engine/main_window_core.h"
 #include "engine/room.h"
@@ -24,24 +25,12 @@ class GameTest : public ::testing::Test {
   // Writes the fixture (or Script) and runs the start-up.
   void StartGame(const std::string* script = nullptr) {
     MakeEngineHome(Folder.Path(), script);
-    Core = std::make_unique<TMainWindowCore>(UI);
-    ASSERT_TRUE(Core->FormCreate(HomeFolder + "vrell.kp8"));
-    Core->AppIdle();
+    ASSERT_TRUE(Driver.Start(HomeFolder + "vrell.kp8"));
   }
 
   // N timer events of one elapsed tick each, each followed by the idle hook.
-  void Ticks(int n) {
-    for (int i = 0; i < n; ++i) {
-      UI.Milliseconds += TMainWindowCore::kTickInterval;
-      Core->TickTimer(false);
-      Core->AppIdle();
-    }
-  }
-
-  void Click(int x, int y) {
-    Core->ViewMouseDown(TMouseButton::Left, kShiftStateLeft, x, y);
-    Core->ViewMouseUp(TMouseButton::Left, 0, x, y);
-  }
+  void Ticks(int n) { Driver.Ticks(n); }
+  void Click(int x, int y) { Driver.Click(x, y); }
 
   TWorld& Game() { return *Core->GetWorld(); }
   std::string Current() { return Game().CurrentRoom ? Game().CurrentRoom->ID : std::string(); }
@@ -52,8 +41,9 @@ class GameTest : public ::testing::Test {
   std::string LastCaption() { return UI.Captions.empty() ? std::string() : UI.Captions.back(); }
 
   TTempFolder Folder;
-  headless::THeadlessUserInterface UI;
-  std::unique_ptr<TMainWindowCore> Core;
+  driver::TGameDriver Driver;
+  headless::THeadlessUserInterface& UI = Driver.UI;
+  std::unique_ptr<TMainWindowCore>& Core = Driver.Core;
 };
 
 }  // namespace vrell::testing

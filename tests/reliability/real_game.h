@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "driver/game_driver.h"
 #include "engine/globals.h"
 #include "engine/main_window_core.h"
 #include "engine/world.h"
@@ -25,34 +26,18 @@ class RealGameTest : public ::testing::Test {
   }
   ~RealGameTest() override { Core.reset(); }
 
-  void Start() {
-    Core = std::make_unique<TMainWindowCore>(UI);
-    ASSERT_TRUE(Core->FormCreate(HomeFolder + "vrell.kp8"));
-    Core->AppIdle();
-  }
+  void Start() { ASSERT_TRUE(Driver.Start(HomeFolder + "vrell.kp8")); }
   // The automatic save on closing, then the program goes.
-  void Close() {
-    Core->FormClose();
-    Core.reset();
-  }
-  void Ticks(int n) {
-    for (int i = 0; i < n; ++i) {
-      UI.Milliseconds += TMainWindowCore::kTickInterval;
-      Core->TickTimer(false);
-      Core->AppIdle();
-    }
-  }
-  void Click(int x, int y) {
-    Core->ViewMouseDown(TMouseButton::Left, kShiftStateLeft, x, y);
-    Core->ViewMouseUp(TMouseButton::Left, 0, x, y);
-    Core->AppIdle();
-  }
+  void Close() { Driver.Close(); }
+  void Ticks(int n) { Driver.Ticks(n); }
+  void Click(int x, int y) { Driver.Click(x, y); }
   TWorld& Game() { return *Core->GetWorld(); }
   std::string SlotFile() { return InstallFolder + "QVB_sg1.dat"; }
 
   TTempFolder Folder;
-  headless::THeadlessUserInterface UI;
-  std::unique_ptr<TMainWindowCore> Core;
+  driver::TGameDriver Driver;
+  headless::THeadlessUserInterface& UI = Driver.UI;
+  std::unique_ptr<TMainWindowCore>& Core = Driver.Core;
 };
 
 }  // namespace vrell::testing

@@ -14,12 +14,13 @@
 #include "base/random.h"
 #include "base/stream.h"
 #include "coloring/vrell_room.h"
+#include "driver/scenario.h"
 #include "engine/globals.h"
 #include "engine/world.h"
 #include "generator.h"
 #include "image/hot_image.h"
 #include "invariants.h"
-#include "scenario.h"
+#include "png_io.h"
 #include "support/engine_fixture.h"
 #include "targets.h"
 
@@ -69,7 +70,7 @@ TEST_P(UndoSoak, UndoingAllGivesTheStartAndRedoingAllTheEnd) {
   InstallFolder = install.Path();
   RandSeed(GetParam());
   std::ostringstream out;
-  sim::TSimulator sim(out);
+  driver::TScenario sim(out, tools::WriteRgbPng);
   ASSERT_TRUE(sim.Start(HomeFolder + "vrell.kp8")) << out.str();
   const auto run = [&](const std::string& line) {
     sim.Execute(line);
@@ -130,7 +131,7 @@ TEST(UndoThroughTheDriver, FiveStepsBackAndForth) {
   InstallFolder = install.Path();
   RandSeed(1);
   std::ostringstream out;
-  sim::TSimulator sim(out);
+  driver::TScenario sim(out, tools::WriteRgbPng);
   ASSERT_TRUE(sim.Start(HomeFolder + "vrell.kp8"));
   const auto run = [&](const std::string& lines) {
     std::istringstream each(lines);

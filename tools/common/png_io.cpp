@@ -123,6 +123,19 @@ bool WritePalettePng(png_structp png, png_infop info, const TPixelImage* image,
   return true;
 }
 
+bool WriteRgbRows(png_structp png, png_infop info, int width, int height, int level,
+                  png_bytep* rows) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_set_compression_level(png, level);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  png_write_image(png, rows);
+  png_write_end(png, nullptr);
+  return true;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> EncodeIndexedPng(const TPixelImage& image, const TPaletteEntries& palette,
@@ -153,6 +166,36 @@ std::vector<std::uint8_t> EncodeIndexedPng(const TPixelImage& image, const TPale
 void WriteIndexedPng(const std::string& fileName, const TPixelImage& image,
                      const TPaletteEntries& palette, int level) {
   WriteWholeFile(fileName, EncodeIndexedPng(image, palette, level));
+}
+
+std::vector<std::uint8_t> EncodeRgbPng(int width, int height, const std::vector<std::uint8_t>& rgb,
+                                       int level) {
+  if (width <= 0 || height <= 0 ||
+      rgb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3) {
+    throw std::runtime_error("PNG: the pixels do not fill the picture");
+  }
+  std::vector<std::uint8_t> out;
+  TPngContext context;
+  context.Out = &out;
+  std::vector<png_bytep> rows(static_cast<std::size_t>(height));
+  for (std::size_t y = 0; y < rows.size(); ++y)
+    rows[y] = const_cast<png_bytep>(rgb.data() + y * static_cast<std::size_t>(width) * 3);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &context, OnError, OnWarning);
+  if (png == nullptr) throw std::runtime_error("out of memory");
+  png_infop info = png_create_info_struct(png);
+  bool written = false;
+  if (info != nullptr) {
+    png_set_write_fn(png, &context, WriteBytes, Flush);
+    written = WriteRgbRows(png, info, width, height, level, rows.data());
+  }
+  png_destroy_write_struct(&png, &info);
+  if (!written) throw std::runtime_error(std::string("PNG: ") + context.Message);
+  return out;
+}
+
+void WriteRgbPng(const std::string& fileName, int width, int height,
+                 const std::vector<std::uint8_t>& rgb) {
+  WriteWholeFile(fileName, EncodeRgbPng(width, height, rgb));
 }
 
 std::vector<std::uint8_t> ReadWholeFile(const std::string& fileName) {

@@ -23,6 +23,13 @@ std::vector<std::uint8_t> EncodeIndexedPng(const TPixelImage& image, const TPale
 void WriteIndexedPng(const std::string& fileName, const TPixelImage& image,
                      const TPaletteEntries& palette, int level = 9);
 
+// An 8-bit RGB PNG of Width x Height pixels, three bytes each, top row
+// first: the screenshots of the headless driver.
+std::vector<std::uint8_t> EncodeRgbPng(int width, int height, const std::vector<std::uint8_t>& rgb,
+                                       int level = 6);
+void WriteRgbPng(const std::string& fileName, int width, int height,
+                 const std::vector<std::uint8_t>& rgb);
+
 std::vector<std::uint8_t> ReadWholeFile(const std::string& fileName);
 void WriteWholeFile(const std::string& fileName, const std::vector<std::uint8_t>& bytes);
 

@@ -13,8 +13,9 @@
 
 #include "base/random.h"
 #include "base/text.h"
+#include "driver/scenario.h"
 #include "engine/globals.h"
-#include "scenario.h"
+#include "png_io.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
   vrell::DataFolder = vrell::HomeFolder + "dat/";
   vrell::RandSeed(static_cast<std::uint32_t>(seed));
 
-  vrell::sim::TSimulator simulator(std::cout);
+  vrell::driver::TScenario simulator(std::cout, vrell::tools::WriteRgbPng);
   if (!simulator.Start(vrell::HomeFolder + "vrell.kp8")) return 0;
   std::string line;
   int number = 0;
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
       ++number;
       if (!simulator.Execute(line)) break;
     }
-  } catch (const vrell::sim::TScenarioError& e) {
+  } catch (const vrell::driver::TScenarioError& e) {
     std::cout.flush();
     std::cerr << "vrell-sim: " << scenario << ":" << number << ": " << e.what() << "\n";
     return 2;

@@ -9,6 +9,7 @@
 
 #include "base/random.h"
 #include "base/stream.h"
+#include "driver/scenario.h"
 #include "engine/disk_ops_room.h"
 #include "engine/globals.h"
 #include "engine/room.h"
@@ -17,7 +18,7 @@
 #include "image/hot_image.h"
 #include "image/image_data.h"
 #include "invariants.h"
-#include "scenario.h"
+#include "png_io.h"
 
 namespace vrell::soak {
 
@@ -38,7 +39,7 @@ class TFailure : public std::runtime_error {
 // Runs driver lines and turns what a user would have seen into failures.
 class TDriver {
  public:
-  explicit TDriver(std::ofstream* scenario) : Scenario_(scenario), Sim_(Out_) {}
+  explicit TDriver(std::ofstream* scenario) : Scenario_(scenario), Sim_(Out_, tools::WriteRgbPng) {}
 
   void Start(const std::string& library) {
     if (!Sim_.Start(library)) throw TFailure("the program did not start: " + Take());
@@ -78,7 +79,7 @@ class TDriver {
 
   std::ofstream* Scenario_;
   std::ostringstream Out_;
-  sim::TSimulator Sim_;
+  driver::TScenario Sim_;
 };
 
 // The saved-game records of every room the world saves, as it writes them.

@@ -1,15 +1,15 @@
-#include "scenario.h"
+#include "driver/scenario.h"
 
 #include <cctype>
 #include <ostream>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "base/text.h"
 #include "platform/user_interface.h"
-#include "png_writer.h"
 
-namespace vrell::sim {
+namespace vrell::driver {
 
 namespace {
 
@@ -57,6 +57,7 @@ std::string OneLine(const std::string& text) {
 }
 
 std::vector<std::uint8_t> Rgb(const headless::THeadlessDevice& device) {
+  if (device.Colors.empty()) throw TScenarioError("the devices keep no pixels to shoot");
   std::vector<std::uint8_t> rgb;
   rgb.reserve(device.Colors.size() * 3);
   for (const auto& color : device.Colors)
@@ -114,64 +115,43 @@ TKeyStroke KeyNamed(const std::string& name, const std::string& line) {
 
 }  // namespace
 
-TSimulator::TSimulator(std::ostream& out) : Out_(out) {
-  UI_.Listener.Box = [this](TMessageKind kind, TMessageButtons, const std::string& text,
-                            TAnswer answer) {
+TScenario::TScenario(std::ostream& out, TShotWriter writeShot)
+    : Driver({.Record = false}), Out_(out), WriteShot_(std::move(writeShot)) {
+  headless::THeadlessUserInterface& ui = Driver.UI;
+  ui.Listener.Box = [this](TMessageKind kind, TMessageButtons, const std::string& text,
+                           TAnswer answer) {
     Out_ << "box " << KindName(kind) << ' ' << OneLine(text) << " -> " << AnswerName(answer)
          << '\n';
   };
-  UI_.Listener.Caption = [this](const std::string& caption) {
+  ui.Listener.Caption = [this](const std::string& caption) {
     Out_ << "caption " << OneLine(caption) << '\n';
   };
-  UI_.Listener.UnhandledError = [this](const std::string& text) {
+  ui.Listener.UnhandledError = [this](const std::string& text) {
     Out_ << "error " << OneLine(text) << '\n';
   };
-  Core_ = std::make_unique<TMainWindowCore>(UI_);
 }
 
-TSimulator::~TSimulator() = default;
-
-bool TSimulator::Start(const std::string& libraryFile) {
-  if (!Core_->FormCreate(libraryFile)) {
-    Ended_ = true;
+bool TScenario::Start(const std::string& libraryFile) {
+  if (!Driver.Start(libraryFile)) {
+    // The program ends without the closing save: it never got going.
+    Driver.Core.reset();
     return false;
   }
-  // The window's first paint, as the message loop delivers it once shown.
-  Core_->ViewPaint({0, 0, 512, 320});
-  for (int index = 1; index <= 4; ++index)
-    Core_->PicPaint(index, {0, 0, kThumbBoxWidth, kThumbBoxHeight});
-  Core_->AppIdle();
+  Driver.FirstPaint();
   return true;
 }
 
-std::uint8_t TSimulator::ShiftState(bool withLeft) const {
-  std::uint8_t state = withLeft ? kShiftStateLeft : 0;
-  if (UI_.ShiftDown) state |= kShiftStateShift;
-  if (UI_.ControlDown) state |= kShiftStateCtrl;
-  return state;
+void TScenario::Quit() {
+  Out_ << "quit\n";
+  Driver.Close();
 }
 
-void TSimulator::Tick() {
-  UI_.Milliseconds += TMainWindowCore::kTickInterval;
-  const TTickOutcome outcome = Core_->TickTimer(false);
-  if (outcome.Close) {
-    Out_ << "quit\n";
-    Close();
-    return;
-  }
-  Core_->AppIdle();
-}
-
-void TSimulator::Close() {
-  Core_->FormClose();
-  Ended_ = true;
-}
-
-bool TSimulator::Execute(const std::string& line) {
-  if (Ended_) return false;
+bool TScenario::Execute(const std::string& line) {
+  if (!Driver.Running()) return false;
   std::istringstream words(line);
   std::string command;
   if (!(words >> command) || command[0] == '#') return true;
+  headless::THeadlessUserInterface& ui = Driver.UI;
 
   if (command == "tick") {
     std::int32_t count = 1;
@@ -179,51 +159,50 @@ bool TSimulator::Execute(const std::string& line) {
     if (words >> word && ParseInteger(word, count) != 0) {
       throw TScenarioError("expected a number: " + line);
     }
-    for (std::int32_t i = 0; i < count && !Ended_; ++i)
-      Tick();
-    return !Ended_;
+    for (std::int32_t i = 0; i < count && Driver.Running(); ++i) {
+      if (Driver.Tick()) Quit();
+    }
+    return Driver.Running();
   }
   if (command == "down" || command == "move" || command == "up" || command == "click") {
     const std::int32_t x = Number(words, line);
     const std::int32_t y = Number(words, line);
-    if (command == "down" || command == "click") {
-      Core_->ViewMouseDown(TMouseButton::Left, ShiftState(true), x, y);
-    }
-    if (command == "move") Core_->ViewMouseMove(ShiftState(false), x, y);
-    if (command == "up" || command == "click") {
-      Core_->ViewMouseUp(TMouseButton::Left, ShiftState(false), x, y);
-    }
+    if (command == "down") Driver.Press(x, y);
+    if (command == "move") Driver.Move(x, y);
+    if (command == "up") Driver.Release(x, y);
+    if (command == "click") Driver.Click(x, y);
   } else if (command == "shift") {
-    UI_.ShiftDown = OnOff(Word(words, line), line);
+    ui.ShiftDown = OnOff(Word(words, line), line);
   } else if (command == "ctrl") {
-    UI_.ControlDown = OnOff(Word(words, line), line);
+    ui.ControlDown = OnOff(Word(words, line), line);
   } else if (command == "answer") {
     const std::string answer = Word(words, line);
     if (answer != "yes" && answer != "no") throw TScenarioError("expected yes or no: " + line);
-    UI_.Answers.push_back(answer == "yes" ? TAnswer::Yes : TAnswer::No);
+    Driver.Answer(answer == "yes" ? TAnswer::Yes : TAnswer::No);
   } else if (command == "key") {
-    Core_->KeyDown(KeyNamed(Word(words, line), line));
+    Driver.Key(KeyNamed(Word(words, line), line));
   } else if (command == "thumb") {
-    Core_->PicClick(Number(words, line));
+    Driver.Thumb(Number(words, line));
   } else if (command == "active") {
-    UI_.Active = OnOff(Word(words, line), line);
-  } else if (command == "shot") {
+    ui.Active = OnOff(Word(words, line), line);
+  } else if (command == "shot" || command == "thumbshot") {
+    const headless::THeadlessDevice* device = &ui.View;
+    if (command == "thumbshot") {
+      const std::int32_t index = Number(words, line);
+      if (index < 1 || index > 4) throw TScenarioError("thumbnail 1 to 4 expected: " + line);
+      device = &ui.Thumbs[static_cast<std::size_t>(index - 1)];
+    }
     const std::string file = Word(words, line);
-    WritePng(file, UI_.View.Width, UI_.View.Height, Rgb(UI_.View));
-  } else if (command == "thumbshot") {
-    const std::int32_t index = Number(words, line);
-    if (index < 1 || index > 4) throw TScenarioError("thumbnail 1 to 4 expected: " + line);
-    const std::string file = Word(words, line);
-    const auto& device = UI_.Thumbs[static_cast<std::size_t>(index - 1)];
-    WritePng(file, device.Width, device.Height, Rgb(device));
+    if (!WriteShot_) throw TScenarioError("no way to write pictures here: " + line);
+    WriteShot_(file, device->Width, device->Height, Rgb(*device));
   } else if (command == "close") {
-    Close();
+    Driver.Close();
     return false;
   } else {
     throw TScenarioError("unknown command: " + line);
   }
-  Core_->AppIdle();
+  Driver.Core->AppIdle();
   return true;
 }
 
-}  // namespace vrell::sim
+}  // namespace vrell::driver
