@@ -168,6 +168,19 @@ void TFormVrell::SetWindows(TFormHelp* help, TDlgAbout* about) {
   // Both were made at design size.
   RezoomWidgets(Help_, 1, Zoom_);
   if (About_) About_->Rezoom(1, Zoom_);
+  if (Shown_) PlaceHelp();
+}
+
+void TFormVrell::SetWindowsMaker(std::function<void()> make) {
+  MakeWindows_ = std::move(make);
+}
+
+void TFormVrell::MakeWindows() {
+  if (!MakeWindows_) return;
+  // Taken out first: the maker runs once, even if it fails halfway.
+  const std::function<void()> make = std::move(MakeWindows_);
+  MakeWindows_ = nullptr;
+  make();
 }
 
 void TFormVrell::SetDisplay(const TDisplaySettings& stored, std::optional<int> zoomForThisRun,
@@ -314,6 +327,7 @@ void TFormVrell::showEvent(QShowEvent* event) {
 }
 
 void TFormVrell::FormShow() {
+  if (ShowSplash) MakeWindows();
   if (ShowSplash && About_ && !About_->isVisible()) About_->exec();
   PlaceHelp();
 }
@@ -326,6 +340,7 @@ void TFormVrell::PlaceHelp() {
 }
 
 void TFormVrell::pnlAboutClick() {
+  MakeWindows();
   if (About_ && !About_->isVisible()) About_->exec();
 }
 
@@ -342,6 +357,7 @@ bool TFormVrell::HandleShortcut(const QKeyEvent& event) {
   const bool ctrl = event.modifiers().testFlag(Qt::ControlModifier);
   switch (event.key()) {
     case Qt::Key_F1:
+      MakeWindows();
       if (Help_ && !Help_->isVisible()) Help_->show();
       return true;
     case Qt::Key_F11:

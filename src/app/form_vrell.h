@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,11 @@ class TFormVrell : public QWidget {
   bool FormCreate(const std::string& libraryFile);
   // The windows the main window opens: F1 and the About panel.
   void SetWindows(TFormHelp* help, TDlgAbout* about);
+  // Or the maker of both, called once when the first of them is needed: they
+  // cost the start-up time and memory (fonts of their own) and most runs
+  // never open them. The maker makes About before the instructions, the
+  // order they have always been made in, and hands them to SetWindows.
+  void SetWindowsMaker(std::function<void()> make);
 
   // How the window is shown: Stored as the settings hold it (the keys change
   // it; DisplaySettings gives it back to be stored), ZoomForThisRun and
@@ -100,12 +106,14 @@ class TFormVrell : public QWidget {
   void UpdateZoom();
   void ApplyZoom(int zoom);
   void ZoomControls();
+  void MakeWindows();
 
   TQtUserInterface& UI_;
   TMainWindowCore Core_;
   TMainWindowLayout Layout_;
   TFormHelp* Help_ = nullptr;
   TDlgAbout* About_ = nullptr;
+  std::function<void()> MakeWindows_;
   bool Started_ = false;
   bool Shown_ = false;
   bool Closed_ = false;

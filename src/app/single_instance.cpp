@@ -6,7 +6,11 @@
 #include <QStandardPaths>
 #include <QThread>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <QLockFile>
+#else
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,12 +20,62 @@
 
 namespace vrell {
 
+#ifdef _WIN32
+// The lock file names its owner, so one left by a crashed game is taken over.
+class TSingleInstance::TLock {
+ public:
+  explicit TLock(const QString& file) : File_(file) {
+    // Stale after a day only matters when the owner's id was reused by
+    // another live process.
+    File_.setStaleLockTime(0);
+  }
+  enum class TState { Taken, Held, Failed };
+  TState Take() {
+    if (File_.tryLock(0)) return TState::Taken;
+    return File_.error() == QLockFile::LockFailedError ? TState::Held : TState::Failed;
+  }
+
+ private:
+  QLockFile File_;
+};
+#else
+// flock on a file that stays in place: the system lets go of the lock when
+// its holder ends, however it ends, so nothing stale is ever left to judge,
+// and taking it writes nothing (a lock file that records its owner waits for
+// the disk, which the start-up would feel).
+class TSingleInstance::TLock {
+ public:
+  explicit TLock(const QString& file) : Name_(QFile::encodeName(file)) {}
+  ~TLock() {
+    if (Fd_ >= 0) ::close(Fd_);
+  }
+  TLock(const TLock&) = delete;
+  TLock& operator=(const TLock&) = delete;
+
+  enum class TState { Taken, Held, Failed };
+  TState Take() {
+    // Not inherited by programs the game starts (the manual's browser), which
+    // would otherwise hold the lock after the game ended.
+    Fd_ = ::open(Name_.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (Fd_ < 0) return TState::Failed;
+    if (::flock(Fd_, LOCK_EX | LOCK_NB) == 0) return TState::Taken;
+    const bool held = errno == EWOULDBLOCK;
+    ::close(Fd_);
+    Fd_ = -1;
+    return held ? TState::Held : TState::Failed;
+  }
+
+ private:
+  QByteArray Name_;
+  int Fd_ = -1;
+};
+#endif
+
 TSingleInstance::TSingleInstance(QString folder, QString name)
     : Folder_(std::move(folder)), Name_(std::move(name)) {}
 
 TSingleInstance::~TSingleInstance() {
   if (Server_) Server_->close();
-  if (Lock_) Lock_->unlock();
 }
 
 QString TSingleInstance::MakePrivateFolder(const QString& folder) {
@@ -83,14 +137,11 @@ TSingleInstance::TResult TSingleInstance::Acquire() {
     }
   }
   QDir().mkpath(Folder_);
-  Lock_ = std::make_unique<QLockFile>(QDir(Folder_).filePath(Name_ + ".lock"));
-  // QLockFile takes over a lock whose process is gone; stale after a day only
-  // matters when the owner's id was reused by another live process.
-  Lock_->setStaleLockTime(0);
-  if (!Lock_->tryLock(0)) {
-    const bool held = Lock_->error() == QLockFile::LockFailedError;
+  Lock_ = std::make_unique<TLock>(QDir(Folder_).filePath(Name_ + ".lock"));
+  const TLock::TState lock = Lock_->Take();
+  if (lock != TLock::TState::Taken) {
     Lock_.reset();
-    if (!held) return TResult::Failed;
+    if (lock == TLock::TState::Failed) return TResult::Failed;
     // The other instance may be starting and not listen yet: try a few times.
     for (int attempt = 0; attempt < 20; ++attempt) {
       if (Signal()) break;

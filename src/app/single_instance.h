@@ -1,11 +1,10 @@
 #pragma once
 // One running game per user. The first start holds the lock "QVB32" (a lock
-// file whose owner is checked, so a lock left by a crashed game is taken
-// over) and listens on a local socket; a later start finds the lock held,
-// sends "Check for QVB instance" through the socket and ends.
+// on a file that the system lets go when the process ends, so a crashed game
+// leaves none behind) and listens on a local socket; a later start finds the
+// lock held, sends "Check for QVB instance" through the socket and ends.
 
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -54,7 +53,8 @@ class TSingleInstance : public QObject {
   QString Folder_;
   QString Name_;
   QString Error_;
-  std::unique_ptr<QLockFile> Lock_;
+  class TLock;
+  std::unique_ptr<TLock> Lock_;
   std::unique_ptr<QLocalServer> Server_;
 };
 

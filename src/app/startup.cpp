@@ -188,10 +188,15 @@ int RunProgram(int argc, char** argv) {
       // line's choice holds for this run only.
       form.SetDisplay(display, options.Zoom, options.FullScreen);
       const bool created = form.FormCreate(HomeFolder + "vrell.kp8");
-      const QUrl manual = QUrl::fromLocalFile(QString::fromStdString(HomeFolder) + "manual.html");
-      TDlgAbout about(manual, ui.Cursors(), &form);
-      TFormHelp help(&form);
-      form.SetWindows(&help, &about);
+      // Declared after the form, so they go before it.
+      std::unique_ptr<TDlgAbout> about;
+      std::unique_ptr<TFormHelp> help;
+      form.SetWindowsMaker([&] {
+        const QUrl manual = QUrl::fromLocalFile(QString::fromStdString(HomeFolder) + "manual.html");
+        about = std::make_unique<TDlgAbout>(manual, ui.Cursors(), &form);
+        help = std::make_unique<TFormHelp>(&form);
+        form.SetWindows(help.get(), about.get());
+      });
       if (!created) return 1;
       form.show();
       form.activateWindow();

@@ -127,6 +127,38 @@ TEST_F(TMainWindowFixture, F1ShowsTheInstructionsOnPageOne) {
   EXPECT_EQ(Help.Page(), 2) << "F1 on a visible window leaves it as it is";
 }
 
+// The program hands the window a maker instead of the two windows; F1 makes
+// them once, About first, placed as if they had been there from the start.
+TEST_F(TMainWindowFixture, WindowsMadeOnFirstNeedInTheirOrder) {
+  Form = std::make_unique<TFormVrell>(UI);
+  ASSERT_TRUE(Form->FormCreate(HomeFolder + "vrell.kp8"));
+  std::vector<std::string> made;
+  std::unique_ptr<TDlgAbout> about;
+  std::unique_ptr<TFormHelp> help;
+  Form->SetWindowsMaker([&] {
+    made.push_back("about");
+    about = std::make_unique<TDlgAbout>(QUrl(), Cursors, Form.get());
+    made.push_back("help");
+    help = std::make_unique<TFormHelp>(Form.get());
+    Form->SetWindows(help.get(), about.get());
+  });
+  Form->show();
+  QApplication::processEvents();
+  EXPECT_TRUE(made.empty()) << "nothing opened them yet";
+
+  QTest::keyClick(Form.get(), Qt::Key_F1);
+  ASSERT_EQ(made, (std::vector<std::string>{"about", "help"}));
+  ASSERT_TRUE(help);
+  EXPECT_TRUE(help->isVisible());
+  const int screenWidth = Form->screen()->geometry().width();
+  EXPECT_EQ(help->pos(), QPoint(screenWidth - help->width() - 20, 20));
+  help->hide();
+  QTest::keyClick(Form.get(), Qt::Key_F1);
+  EXPECT_EQ(made.size(), 2U) << "made once";
+  EXPECT_TRUE(help->isVisible());
+  Form->SetWindows(nullptr, nullptr);
+}
+
 TEST_F(TMainWindowFixture, IdleTicksRepaintNothing) {
   Start();
   QTest::mouseClick(Form->PicBoxes[0], Qt::LeftButton);

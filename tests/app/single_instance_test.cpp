@@ -72,6 +72,23 @@ TEST(SingleInstance, EndingTheFirstLetsTheNextRun) {
   EXPECT_EQ(next.Acquire(), TSingleInstance::TResult::First);
 }
 
+// A program the game starts (the manual's browser) may outlive it; it must
+// not keep the next start from running.
+TEST(SingleInstance, ProgramsStartedByTheGameDoNotHoldItsLock) {
+  testing::TTempFolder temp;
+  QProcess child;
+  {
+    TSingleInstance first(Folder(temp));
+    ASSERT_EQ(first.Acquire(), TSingleInstance::TResult::First);
+    child.start("sleep", {"30"});
+    ASSERT_TRUE(child.waitForStarted());
+  }
+  TSingleInstance next(Folder(temp));
+  EXPECT_EQ(next.Acquire(), TSingleInstance::TResult::First);
+  child.kill();
+  child.waitForFinished();
+}
+
 // Sets an environment variable, or removes it (Value null), for one scope.
 class TEnvironment {
  public:
