@@ -1,5 +1,7 @@
 #include "bench_main.h"
 
+#include "base/text.h"
+
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -26,12 +28,6 @@ std::vector<TRatio>& Ratios() {
   return ratios;
 }
 
-std::string Trimmed(std::string text) {
-  const auto first = text.find_first_not_of(" \t");
-  const auto last = text.find_last_not_of(" \t\n");
-  return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
-}
-
 // Google Benchmark reports the clock and the caches but not which processor
 // it is, and ratios differ between processor families. Virtual machines often
 // give a bare brand name, so the family and model numbers come along.
@@ -39,7 +35,7 @@ std::string ProcessorName() {
   std::ifstream in("/proc/cpuinfo");
   std::string line, name = "unknown", family, model;
   int count = 0;
-  auto value = [&] { return Trimmed(line.substr(line.find(':') + 1)); };
+  auto value = [&] { return vrell::Trim(line.substr(line.find(':') + 1)); };
   while (std::getline(in, line)) {
     if (line.rfind("model name", 0) == 0) {
       if (count++ == 0) name = value();

@@ -19,10 +19,10 @@
 #include "base/random.h"
 #include "bench_data.h"
 #include "coloring/vrell_room.h"
+#include "driver/game_driver.h"
 #include "engine/globals.h"
 #include "engine/main_window_core.h"
 #include "engine/world.h"
-#include "headless/headless_platform.h"
 
 namespace {
 
@@ -41,12 +41,11 @@ class TGame {
     std::filesystem::create_directories(Install_);
     vrell::InstallFolder = Install_.string() + "/";
     vrell::RandSeed(1);
-    Core = std::make_unique<vrell::TMainWindowCore>(UI);
-    if (!Core->FormCreate(vrell::HomeFolder + "vrell.kp8")) {
+    if (!Driver.Start(vrell::HomeFolder + "vrell.kp8")) {
       throw std::runtime_error("the game does not start on the data in " + vrell::HomeFolder);
     }
     Core->TickTimer(false);
-    Core->PicClick(1);
+    Driver.Thumb(1);
     Ticks(2);
   }
   ~TGame() {
@@ -54,17 +53,8 @@ class TGame {
     std::filesystem::remove_all(Install_);
   }
 
-  void Ticks(int n) {
-    for (int i = 0; i < n; ++i) {
-      UI.Milliseconds += vrell::TMainWindowCore::kTickInterval;
-      Core->TickTimer(false);
-      Core->AppIdle();
-    }
-  }
-  void Click(TPoint p) {
-    Core->ViewMouseDown(vrell::TMouseButton::Left, vrell::kShiftStateLeft, p.X, p.Y);
-    Core->ViewMouseUp(vrell::TMouseButton::Left, 0, p.X, p.Y);
-  }
+  void Ticks(int n) { Driver.Ticks(n); }
+  void Click(TPoint p) { Driver.Click(p.X, p.Y); }
   vrell::TWorld& World() { return *Core->GetWorld(); }
   TVrellRoom& Room(int n) {
     return dynamic_cast<TVrellRoom&>(*World().FindRoom("VRELL" + std::to_string(n)));
@@ -80,8 +70,9 @@ class TGame {
     World().CurrentRoom->RunScript(name, arg);
   }
 
-  vrell::headless::THeadlessUserInterface UI{{.Record = false}};
-  std::unique_ptr<vrell::TMainWindowCore> Core;
+  vrell::driver::TGameDriver Driver{{.Record = false}};
+  vrell::headless::THeadlessUserInterface& UI = Driver.UI;
+  std::unique_ptr<vrell::TMainWindowCore>& Core = Driver.Core;
 
  private:
   std::filesystem::path Install_;
@@ -122,7 +113,7 @@ void BM_DragMove(benchmark::State& state) {
   game.Click({110, 255});  // its icon: selected
   const TPoint grab = vrell::PtAdd(room.Picture().Object(1)->Position(),
                                    vrell::PtAdd(TVrellRoom::kPictureAt, {80, 100}));
-  game.Core->ViewMouseDown(vrell::TMouseButton::Left, vrell::kShiftStateLeft, grab.X, grab.Y);
+  game.Driver.Press(grab.X, grab.Y);
   if (game.World().Captured == nullptr) {
     state.SkipWithError("the press did not take hold of the object");
     return;
@@ -131,10 +122,10 @@ void BM_DragMove(benchmark::State& state) {
   for (auto _ : state) {
     step = (step + 1) % 40;
     const int dx = step < 20 ? step : 40 - step;
-    game.Core->ViewMouseMove(vrell::kShiftStateLeft, grab.X + dx, grab.Y);
+    game.Driver.Move(grab.X + dx, grab.Y);
     game.World().Present();
   }
-  game.Core->ViewMouseUp(vrell::TMouseButton::Left, 0, grab.X, grab.Y);
+  game.Driver.Release(grab.X, grab.Y);
 }
 
 // An object button placing item 15 with its thumbnail; the object is
@@ -286,9 +277,9 @@ void Drags(benchmark::State& state, bool record) {
     const TPoint grab = vrell::PtAdd(room.Picture().Object(1)->Position(),
                                      vrell::PtAdd(TVrellRoom::kPictureAt, {80, 100}));
     dx = -dx;
-    game.Core->ViewMouseDown(vrell::TMouseButton::Left, vrell::kShiftStateLeft, grab.X, grab.Y);
-    game.Core->ViewMouseMove(vrell::kShiftStateLeft, grab.X + dx, grab.Y);
-    game.Core->ViewMouseUp(vrell::TMouseButton::Left, 0, grab.X + dx, grab.Y);
+    game.Driver.Press(grab.X, grab.Y);
+    game.Driver.Move(grab.X + dx, grab.Y);
+    game.Driver.Release(grab.X + dx, grab.Y);
     game.World().Present();
   }
 }

@@ -48,7 +48,7 @@ TPixelImage DecodeRecord(const std::vector<std::uint8_t>& record) {
 
 // The record of the named image in the built library.
 std::vector<std::uint8_t> LibraryRecord(const std::string& name) {
-  const std::vector<std::uint8_t> file = tools::ReadWholeFile(bench::DataHome() + "vrell.kp8");
+  const std::vector<std::uint8_t> file = vrell::ReadWholeFile(bench::DataHome() + "vrell.kp8");
   TMemoryStream stream(file);
   for (std::int64_t at = 1030; at < stream.Size();) {
     stream.Seek(at);

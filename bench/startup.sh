@@ -18,7 +18,7 @@ build=build/bench-startup
 scripts/install-deps.sh build
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DVRELL_BUILD_TESTS=OFF -DVRELL_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" --target vrell vrell_data >/dev/null
+cmake --build "$build" --target vrell vrell-settings vrell_data >/dev/null
 cmake -S bench/minimal_qt -B "$build/minimal_qt" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build/minimal_qt" >/dev/null
 
@@ -28,8 +28,8 @@ mkdir -p "$work/config/vrell" "$work/saves" "$work/runtime"
 chmod 700 "$work/runtime"
 # The About window stays closed at start, so the first frame is the title's.
 # Zoom 0 fits the screen.
-printf '[Software\\Zef! Software\\Vrell]\n"Directory"="%s"\n"SplashScreen"=dword:00000000\n"Zoom"=dword:00000000\n' \
-  "$work/saves" >"$work/config/vrell/vrell.conf"
+"$build/bin/vrell-settings" --file "$work/config/vrell/vrell.conf" \
+  --string Directory "$work/saves" --integer SplashScreen 0 --integer Zoom 0
 
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 export GAME="$PWD/$build/bin/vrell" MINIMAL="$PWD/$build/minimal_qt/minimal_qt"

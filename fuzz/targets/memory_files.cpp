@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "base/exceptions.h"
+#include "base/whole_file.h"
 #include "targets.h"
 
 namespace vrell::fuzz {
@@ -116,15 +117,15 @@ const TSharedBytes& GameDataFile(const std::string& name) {
   static std::map<std::string, TSharedBytes> cache;
   auto found = cache.find(name);
   if (found == cache.end()) {
-    std::ifstream file(GameDataFolder() + name, std::ios::binary);
-    if (!file) {
+    TBytes bytes;
+    try {
+      bytes = ReadWholeFile(GameDataFolder() + name);
+    } catch (const StreamError&) {
       std::fprintf(stderr, "fuzz: the game data file %s%s is missing; build the data first\n",
                    GameDataFolder().c_str(), name.c_str());
       std::abort();
     }
-    auto bytes = std::make_shared<const TBytes>(std::istreambuf_iterator<char>(file),
-                                                std::istreambuf_iterator<char>());
-    found = cache.emplace(name, std::move(bytes)).first;
+    found = cache.emplace(name, std::make_shared<const TBytes>(std::move(bytes))).first;
   }
   return found->second;
 }

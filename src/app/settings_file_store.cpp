@@ -7,6 +7,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "base/text.h"
+
 namespace vrell {
 
 namespace {
@@ -51,13 +53,6 @@ bool Unquote(const std::string& line, std::size_t& pos, std::string& text) {
     text += c;
   }
   return false;
-}
-
-std::string Trim(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t\r");
-  if (first == std::string::npos) return {};
-  const auto last = s.find_last_not_of(" \t\r");
-  return s.substr(first, last - first + 1);
 }
 
 }  // namespace

@@ -11,6 +11,16 @@ std::string TrimLeadingSpaces(std::string_view text) {
   return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
 }
 
+std::string Trim(std::string_view text) {
+  std::size_t first = 0;
+  std::size_t last = text.size();
+  while (first < last && static_cast<unsigned char>(text[first]) <= 32)
+    ++first;
+  while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32)
+    --last;
+  return std::string(text.substr(first, last - first));
+}
+
 std::string SplitFirstWord(std::string& text) {
   const std::size_t blank = text.find(' ');
   if (blank == std::string::npos) {

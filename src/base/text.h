@@ -12,6 +12,9 @@
 namespace vrell {
 
 std::string TrimLeadingSpaces(std::string_view text);
+// Text without the bytes 0 to 32 (blanks, tabs, line ends and other control
+// bytes) at both ends.
+std::string Trim(std::string_view text);
 
 // Takes the first blank-delimited word off Text. The rest keeps at most 255
 // bytes after the blank, without its leading blanks.

@@ -22,17 +22,6 @@ const char* const CommandAbbreviations =
 
 namespace {
 
-// Removes every byte from 0 to 32 at both ends.
-std::string Trim(const std::string& text) {
-  std::size_t first = 0;
-  std::size_t last = text.size();
-  while (first < last && static_cast<unsigned char>(text[first]) <= 32)
-    ++first;
-  while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32)
-    --last;
-  return text.substr(first, last - first);
-}
-
 std::int32_t TakeNumber(std::string& rest) {
   const std::string word = SplitFirstWord(rest);
   std::int32_t value = 0;

@@ -13,14 +13,14 @@
 
 #include "app/settings.h"
 #include "app/settings_file_store.h"
+#include "support/run_tool.h"
 #include "support/temp_folder.h"
 
 namespace vrell {
 namespace {
 
 std::filesystem::path Program() {
-  const char* build = std::getenv("VRELL_BUILD_DIR");
-  return std::filesystem::path(build ? build : VRELL_APP_BUILD_DIR) / "bin" / "vrell";
+  return std::filesystem::path(testing::BuildBin()) / "vrell";
 }
 
 // Starts the program as the user whose home is Home and waits for the first

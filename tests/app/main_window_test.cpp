@@ -15,14 +15,14 @@
 #include "engine/globals.h"
 #include "engine/room.h"
 #include "engine/world.h"
+#include "support/run_tool.h"
 #include "support/temp_folder.h"
 
 namespace vrell {
 namespace {
 
 std::filesystem::path BuildBin() {
-  const char* build = std::getenv("VRELL_BUILD_DIR");
-  return std::filesystem::path(build ? build : VRELL_APP_BUILD_DIR) / "bin";
+  return std::filesystem::path(testing::BuildBin()).parent_path();
 }
 
 // Counts the paints a widget receives.

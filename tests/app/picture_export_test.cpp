@@ -31,6 +31,7 @@
 #include "engine/globals.h"
 #include "engine/world.h"
 #include "support/image_compare.h"
+#include "support/run_tool.h"
 #include "support/temp_folder.h"
 
 namespace vrell {
@@ -41,8 +42,7 @@ using coloring::kPictureWidth;
 using coloring::TVrellDrawing;
 
 std::filesystem::path BuildBin() {
-  const char* build = std::getenv("VRELL_BUILD_DIR");
-  return std::filesystem::path(build ? build : VRELL_APP_BUILD_DIR) / "bin";
+  return std::filesystem::path(testing::BuildBin()).parent_path();
 }
 
 QString Q(const std::filesystem::path& path) {

@@ -6,19 +6,14 @@
 #include <sstream>
 
 #include "app/settings.h"
+#include "base/whole_file.h"
+#include "support/run_tool.h"
 #include "support/temp_folder.h"
 
 namespace vrell {
 namespace {
 
 using testing::TTempFolder;
-
-std::string ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 TEST(SettingsFileStore, KeepsValuesAndKindsAcrossRunsInReadableFile) {
   TTempFolder temp;
@@ -30,7 +25,7 @@ TEST(SettingsFileStore, KeepsValuesAndKindsAcrossRunsInReadableFile) {
     store.WriteBool("SplashScreen", false);
     store.CloseKey();
   }
-  const std::string text = ReadAll(file);
+  const std::string text = ReadTextFile(file);
   EXPECT_NE(text.find("[Software\\Zef! Software\\Vrell]"), std::string::npos) << text;
   EXPECT_NE(text.find("\"SplashScreen\"=dword:00000000"), std::string::npos) << text;
 
@@ -76,7 +71,7 @@ TEST(SettingsFileStore, ReadingMissingOrOtherKindRaises) {
   EXPECT_THROW(store.ReadString("Nothing"), SettingsError);
   // Rewriting keeps a value of a kind the store does not interpret.
   store.WriteBool("SplashScreen", true);
-  EXPECT_NE(ReadAll(temp.Path() / "vrell.conf").find("\"Odd\"=hex:01,02"), std::string::npos);
+  EXPECT_NE(ReadTextFile(temp.Path() / "vrell.conf").find("\"Odd\"=hex:01,02"), std::string::npos);
 }
 
 TEST(SettingsFileStore, FailedWriteLeavesStoreAsItWas) {
@@ -123,9 +118,33 @@ TEST(SettingsFileStore, WritesOnlyItsChangeOnTopOfTheFileAsItIsThen) {
   // A key made while the file changed under the store keeps the file's keys.
   std::ofstream(file) << "[Software\\Other]\n\"Kept\"=\"yes\"\n";
   ASSERT_TRUE(store.OpenKey("Software\\Third", true));
-  const std::string text = ReadAll(file);
+  const std::string text = ReadTextFile(file);
   EXPECT_NE(text.find("\"Kept\"=\"yes\""), std::string::npos) << text;
   EXPECT_NE(text.find("[Software\\Third]"), std::string::npos) << text;
+}
+
+// Scripts prepare a run's settings with the settings tool, which writes
+// through this store: what it writes, the game reads back, next to what the
+// file held before; a mistake writes nothing.
+TEST(SettingsTool, WritesThroughTheStoreAndRefusesMistakes) {
+  TTempFolder temp;
+  const std::string file = temp.Path() + "vrell.conf";
+  WriteTextFile(file, "[Software\\Zef! Software\\Vrell]\n\"Kept\"=\"yes\"\n");
+  const std::string tool = testing::BuildBin() + "vrell-settings --file '" + file + "' ";
+  ASSERT_EQ(testing::RunTool(tool + "--string Directory '/home/ann/my \"saves\"' --integer Zoom -3")
+                .Status,
+            0);
+  TSettingsFileStore store(file);
+  ASSERT_TRUE(store.OpenKey(kProductKey, false));
+  EXPECT_EQ(store.ReadString(kDirectoryValue), "/home/ann/my \"saves\"");
+  EXPECT_EQ(store.ReadInteger("Zoom"), -3);
+  EXPECT_EQ(store.ReadString("Kept"), "yes");
+
+  const std::string before = ReadTextFile(file);
+  for (const char* mistake : {"", "--integer Zoom two", "--string Directory", "--colour red"}) {
+    EXPECT_EQ(testing::RunTool(tool + mistake).Status, 2) << mistake;
+    EXPECT_EQ(ReadTextFile(file), before) << mistake;
+  }
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "engine/world.h"
 #include "image/image_data.h"
 #include "image/kp8_library.h"
+#include "support/run_tool.h"
 #include "support/temp_folder.h"
 
 namespace vrell {
@@ -124,8 +125,7 @@ TEST(Zoom, DisplaySettingsKeepTheirValuesAndReadOddOnesAsDefaults) {
 }
 
 std::filesystem::path BuildBin() {
-  const char* build = std::getenv("VRELL_BUILD_DIR");
-  return std::filesystem::path(build ? build : VRELL_APP_BUILD_DIR) / "bin";
+  return std::filesystem::path(testing::BuildBin()).parent_path();
 }
 
 // The zoom that fit gives on the screen the tests run on.

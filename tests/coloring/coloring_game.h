@@ -128,11 +128,10 @@ inline void MakeColoringHome(const std::string& root) {
   InstallFolder = root + "install/";
   std::filesystem::create_directories(DataFolder);
   std::filesystem::create_directories(InstallFolder);
-  vrell::testing::WriteFileBytes(HomeFolder + "vrell.kp8", library);
+  vrell::WriteWholeFile(HomeFolder + "vrell.kp8", library);
   const std::string script = ColoringScript();
-  vrell::testing::WriteFileBytes(DataFolder + "qvb_init.txt",
-                                 std::vector<std::uint8_t>(script.begin(), script.end()));
-  vrell::testing::WriteFileBytes(DataFolder + kMapFileName, BuildMapFile(FixtureRegions()));
+  vrell::WriteTextFile(DataFolder + "qvb_init.txt", script);
+  vrell::WriteWholeFile(DataFolder + kMapFileName, BuildMapFile(FixtureRegions()));
 }
 
 class ColoringGame : public ::testing::Test {

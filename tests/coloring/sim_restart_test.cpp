@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,18 +7,12 @@
 #include <vector>
 
 #include "support/engine_fixture.h"
+#include "support/run_tool.h"
 
 namespace vrell::coloring {
 namespace {
 
-using vrell::testing::ReadFileBytes;
 using vrell::testing::TTempFolder;
-using vrell::testing::WriteFileBytes;
-
-int RunCommand(const std::string& command) {
-  const int status = std::system((command + " > /dev/null 2>&1").c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // Builds a picture on the real data: a coloured background, two objects,
 // one mirrored, halved and dragged, fills in both banks; ends with a fill,
@@ -70,20 +63,21 @@ TEST(SimRestart, APictureBuiltInOneRunLooksAndSavesTheSameInTheNext) {
   std::filesystem::create_directories(install);
   auto sim = [&](const std::string& name, const char* scenario) {
     const std::string file = folder.Path() + name + ".sim";
-    WriteFileBytes(file,
-                   std::vector<std::uint8_t>(scenario, scenario + std::string(scenario).size()));
-    return RunCommand("cd " + folder.Path() + " && " + program + " --home " + bin + " --install " +
-                      install + " --seed 5 " + file);
+    WriteTextFile(file, scenario);
+    return vrell::testing::RunTool(
+               program + " --home " + bin + " --install " + install + " --seed 5 " + file,
+               folder.Path())
+        .Status;
   };
   const std::string saved = install + "/QVB_sg1.dat";
   ASSERT_EQ(sim("build", kBuild), 0);
-  const auto first = ReadFileBytes(saved);
+  const auto first = ReadWholeFile(saved);
   ASSERT_EQ(sim("reopen", kReopen), 0);
-  const auto second = ReadFileBytes(saved);
+  const auto second = ReadWholeFile(saved);
 
-  const auto before = ReadFileBytes(folder.Path() + "before.png");
+  const auto before = ReadWholeFile(folder.Path() + "before.png");
   ASSERT_FALSE(before.empty());
-  EXPECT_EQ(ReadFileBytes(folder.Path() + "after.png"), before);
+  EXPECT_EQ(ReadWholeFile(folder.Path() + "after.png"), before);
 
   // The rooms' records are the same; only the stack of rooms to return to
   // grew by the second visit (TITLE, VRELL1: 7 and 8 bytes a stack entry).

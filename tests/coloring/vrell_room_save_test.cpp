@@ -234,7 +234,7 @@ TEST_F(ColoringGame, ADamagedPictureMapIsReportedByNameAtStartUp) {
   Core.reset();
   auto bytes = testing::BuildMapFile(testing::FixtureRegions());
   bytes.resize(3000);
-  vrell::testing::WriteFileBytes(DataFolder + kMapFileName, bytes);
+  vrell::WriteWholeFile(DataFolder + kMapFileName, bytes);
   UI.Boxes.clear();
   Core = std::make_unique<TMainWindowCore>(UI);
   Core->FormCreate(HomeFolder + "vrell.kp8");

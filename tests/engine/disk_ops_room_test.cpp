@@ -145,12 +145,12 @@ TEST_F(DiskOpsTest, FullSlotsOfferSaveModeWithABlinkingMessage) {
 
   // Slot 1, the automatic save, is no choice in save mode.
   Press(kSave);
-  const auto automatic = ReadFileBytes(Game().SlotFileName("1"));
+  const auto automatic = ReadWholeFile(Game().SlotFileName("1"));
   Room("HALL").SetCaption("changed");
   Press(kSlot1);
   EXPECT_TRUE(Disk().IsSaveMode());
   EXPECT_EQ(Current(), "DISKOPS");
-  EXPECT_EQ(ReadFileBytes(Game().SlotFileName("1")), automatic);
+  EXPECT_EQ(ReadWholeFile(Game().SlotFileName("1")), automatic);
 
   const auto before = std::filesystem::last_write_time(Game().SlotFileName("3"));
   std::filesystem::last_write_time(Game().SlotFileName("3"), before - std::chrono::hours(1));
@@ -243,15 +243,15 @@ TEST(SlotPicture, DamagedPictureFilesAreRefused) {
   picture->FillRect({0, 0, 102, 64}, 9);
   auto good = EncodeSlotPicture(*picture);
   for (std::size_t cut : {0ul, 4ul, 9ul, good.size() - 1}) {
-    WriteFileBytes(file,
+    WriteWholeFile(file,
                    std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<long>(cut)));
     EXPECT_FALSE(ReadSlotPicture(file, *picture)) << cut;
   }
   auto wrongSize = good;
   wrongSize[5] = 101;
-  WriteFileBytes(file, wrongSize);
+  WriteWholeFile(file, wrongSize);
   EXPECT_FALSE(ReadSlotPicture(file, *picture));
-  WriteFileBytes(file, good);
+  WriteWholeFile(file, good);
   picture->FillRect({0, 0, 102, 64}, 0);
   EXPECT_TRUE(ReadSlotPicture(file, *picture));
   EXPECT_EQ(picture->GetPixel({101, 63}), 9);

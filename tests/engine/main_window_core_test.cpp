@@ -173,7 +173,7 @@ TEST_F(AutomaticSaveTest, OneThatIsNotLoadedIsKeptAsideNeverOverwritten) {
   // Unreadable: reported and kept; the next close writes a fresh one.
   Room("HALL").SetCaption("first");
   Core->FormClose();
-  const auto first = ReadFileBytes(SlotFile());
+  const auto first = ReadWholeFile(SlotFile());
   Layer.Unreadable = SlotFile();
   Reopen();
   Layer.Unreadable.clear();
@@ -184,25 +184,25 @@ TEST_F(AutomaticSaveTest, OneThatIsNotLoadedIsKeptAsideNeverOverwritten) {
   EXPECT_EQ(Room("HALL").GetCaption(), "The hall");
   Restart();
   EXPECT_TRUE(UI.Boxes.empty());
-  EXPECT_EQ(ReadFileBytes(SlotFile() + ".damaged"), first);
+  EXPECT_EQ(ReadWholeFile(SlotFile() + ".damaged"), first);
 
   // A foreign header: kept without a word.
-  auto foreign = ReadFileBytes(SlotFile());
+  auto foreign = ReadWholeFile(SlotFile());
   foreign[3] = 2;
-  WriteFileBytes(SlotFile(), foreign);
+  WriteWholeFile(SlotFile(), foreign);
   Reopen();
   EXPECT_TRUE(UI.Boxes.empty());
   EXPECT_FALSE(std::filesystem::exists(SlotFile()));
   Restart();
-  EXPECT_EQ(ReadFileBytes(SlotFile() + ".damaged2"), foreign);
+  EXPECT_EQ(ReadWholeFile(SlotFile() + ".damaged2"), foreign);
 
   // One that cannot even be moved aside stays where it is, untouched.
-  WriteFileBytes(SlotFile(), foreign);
+  WriteWholeFile(SlotFile(), foreign);
   Layer.Unmovable = SlotFile();
   Reopen();
   EXPECT_TRUE(UI.Boxes.empty());
   Core->FormClose();
-  EXPECT_EQ(ReadFileBytes(SlotFile()), foreign);
+  EXPECT_EQ(ReadWholeFile(SlotFile()), foreign);
   ASSERT_EQ(UI.Boxes.size(), 1u);
   EXPECT_EQ(UI.Boxes[0].Kind, TMessageKind::Error);
   EXPECT_NE(UI.Boxes[0].Text.find(SlotFile()), std::string::npos);
@@ -212,9 +212,9 @@ TEST_F(MainWindowTest, DamagedAutomaticSaveIsReportedAndTheGameStartsFresh) {
   StartGame();
   Core->FormClose();
   Core.reset();
-  auto bytes = ReadFileBytes(InstallFolder + "QVB_sg1.dat");
+  auto bytes = ReadWholeFile(InstallFolder + "QVB_sg1.dat");
   bytes.resize(bytes.size() / 2);
-  WriteFileBytes(InstallFolder + "QVB_sg1.dat", bytes);
+  WriteWholeFile(InstallFolder + "QVB_sg1.dat", bytes);
   UI.Boxes.clear();
   StartGame();
   ASSERT_EQ(UI.Boxes.size(), 1u);

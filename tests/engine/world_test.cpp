@@ -333,7 +333,7 @@ TEST_F(WorldTest, SavedGameHoldsHeaderRoomsStackAndFlags) {
   Game.Flags |= 0x8000;  // bits without a name are kept as they are
   ASSERT_TRUE(Game.Save("3"));
   EXPECT_EQ(Current(), "TITLE");
-  const auto bytes = ReadFileBytes(Game.SlotFileName("3"));
+  const auto bytes = ReadWholeFile(Game.SlotFileName("3"));
   const auto expected = Bytes({'Q', 'V', 'B', 1,
                                // TITLE, A ("x" caption), B (flags 8): three
                                // optional strings, no boxes, flags byte
@@ -372,7 +372,7 @@ TEST_F(WorldTest, LoadRestoresRoomsStackAndFlagsButKeepsTheQuitRequest) {
 TEST_F(WorldTest, WrongHeaderLoadsNothingSilently) {
   Room("A").SetCaption("before");
   ASSERT_TRUE(Game.Save("1"));
-  const auto good = ReadFileBytes(Game.SlotFileName("1"));
+  const auto good = ReadWholeFile(Game.SlotFileName("1"));
   Room("A").SetCaption("now");
   for (int damage : {0, 2, 3}) {
     auto bytes = good;
@@ -381,7 +381,7 @@ TEST_F(WorldTest, WrongHeaderLoadsNothingSilently) {
     } else {
       bytes[3] = static_cast<std::uint8_t>(damage);
     }
-    WriteFileBytes(Game.SlotFileName("1"), bytes);
+    WriteWholeFile(Game.SlotFileName("1"), bytes);
     UI.Boxes.clear();
     EXPECT_FALSE(Game.Load("1"));
     EXPECT_EQ(Room("A").GetCaption(), "now");
@@ -395,14 +395,14 @@ TEST_F(WorldTest, DamagedSavedGameLeavesTheGameAsItWas) {
   Room("A").SetCaption("kept");
   Game.GoRoom("A");
   ASSERT_TRUE(Game.Save("1"));
-  const auto good = ReadFileBytes(Game.SlotFileName("1"));
+  const auto good = ReadWholeFile(Game.SlotFileName("1"));
   Room("A").SetCaption("current");
   TMemoryStream before;
   for (TRoom* room : Game.Rooms().Nodes<TRoom>())
     room->SaveToStream(before);
 
   for (std::size_t cut = 4; cut < good.size(); ++cut) {
-    WriteFileBytes(Game.SlotFileName("1"),
+    WriteWholeFile(Game.SlotFileName("1"),
                    std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<long>(cut)));
     EXPECT_THROW(Game.Load("1"), StdException) << cut;
   }
@@ -411,7 +411,7 @@ TEST_F(WorldTest, DamagedSavedGameLeavesTheGameAsItWas) {
   const std::size_t boxClass = 4 + 9 + 9 + 2;  // TITLE, then A's strings and box count
   ASSERT_EQ(wrongClass[boxClass], TGoBox::kClassID);
   wrongClass[boxClass] = 12;
-  WriteFileBytes(Game.SlotFileName("1"), wrongClass);
+  WriteWholeFile(Game.SlotFileName("1"), wrongClass);
   EXPECT_THROW(Game.Load("1"), StdException);
 
   TMemoryStream after;
@@ -426,7 +426,7 @@ TEST_F(WorldTest, SlotFileThatCannotBeReadOrWrittenIsNamedAndTheOldFileStays) {
   EXPECT_NE(UI.Boxes[0].Text.find(Game.SlotFileName("7")), std::string::npos);
 
   ASSERT_TRUE(Game.Save("2"));
-  const auto old = ReadFileBytes(Game.SlotFileName("2"));
+  const auto old = ReadWholeFile(Game.SlotFileName("2"));
   // The temporary file's place is taken by a folder: the write must fail.
   std::filesystem::create_directory(Game.SlotFileName("2") + ".tmp");
   Room("A").SetCaption("newer");
@@ -435,25 +435,25 @@ TEST_F(WorldTest, SlotFileThatCannotBeReadOrWrittenIsNamedAndTheOldFileStays) {
   ASSERT_EQ(UI.Boxes.size(), 1u);
   EXPECT_EQ(UI.Boxes[0].Kind, TMessageKind::Error);
   EXPECT_NE(UI.Boxes[0].Text.find(Game.SlotFileName("2")), std::string::npos);
-  EXPECT_EQ(ReadFileBytes(Game.SlotFileName("2")), old);
+  EXPECT_EQ(ReadWholeFile(Game.SlotFileName("2")), old);
 }
 
 TEST_F(WorldTest, StackEntryOfAnUnknownRoomLeadsNowhereButIsKept) {
   Game.GoRoom("A");
   ASSERT_TRUE(Game.Save("1"));
-  auto bytes = ReadFileBytes(Game.SlotFileName("1"));
+  auto bytes = ReadWholeFile(Game.SlotFileName("1"));
   bytes[bytes.size() - 3] = 'Z';  // the stacked room's name "A" becomes "Z"
-  WriteFileBytes(Game.SlotFileName("1"), bytes);
+  WriteWholeFile(Game.SlotFileName("1"), bytes);
   ASSERT_TRUE(Game.Load("1"));
   Game.Return();
   EXPECT_EQ(Current(), "TITLE");
   EXPECT_TRUE(UI.Boxes.empty());
 
-  WriteFileBytes(Game.SlotFileName("1"), bytes);
+  WriteWholeFile(Game.SlotFileName("1"), bytes);
   ASSERT_TRUE(Game.Load("1"));
   Game.GoRoom("B");
   ASSERT_TRUE(Game.Save("1"));
-  const auto again = ReadFileBytes(Game.SlotFileName("1"));
+  const auto again = ReadWholeFile(Game.SlotFileName("1"));
   // The stack [Z, TITLE, B], the unknown entry written back as it was read.
   const auto stack = Bytes({3, 0, 12, 1, 'Z', 12, 5, 'T', 'I', 'T', 'L', 'E', 12, 1, 'B'});
   ASSERT_GT(again.size(), stack.size() + 2);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,17 +8,12 @@
 #include "gpl_palette.h"
 #include "png_io.h"
 #include "support/pictures.h"
+#include "support/run_tool.h"
 
 namespace vrell {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TRun {
-  int Status = -1;
-  std::string Output;  // standard output
-  std::string Errors;  // standard error
-};
 
 class Kp8ToolTest : public ::testing::Test {
  protected:
@@ -39,24 +33,12 @@ class Kp8ToolTest : public ::testing::Test {
 
   std::string Path(const std::string& name) const { return (Folder / name).string(); }
   void WriteText(const std::string& name, const std::string& text) {
-    tools::WriteWholeFile(Path(name), std::vector<std::uint8_t>(text.begin(), text.end()));
+    WriteTextFile(Path(name), text);
   }
-  std::string ReadText(const std::string& name) {
-    const auto bytes = tools::ReadWholeFile(Path(name));
-    return std::string(bytes.begin(), bytes.end());
-  }
+  std::string ReadText(const std::string& name) { return ReadTextFile(Path(name)); }
 
-  TRun Kp8(const std::string& arguments) {
-    const char* build = std::getenv("VRELL_BUILD_DIR");
-    const std::string tool = std::string(build != nullptr ? build : ".") + "/bin/kp8";
-    const std::string command =
-        "cd " + Folder.string() + " && " + tool + " " + arguments + " >out.txt 2>err.txt";
-    const int status = std::system(command.c_str());
-    TRun run;
-    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.Output = ReadText("out.txt");
-    run.Errors = ReadText("err.txt");
-    return run;
+  testing::TToolRun Kp8(const std::string& arguments) {
+    return testing::RunTool(testing::BuildBin() + "kp8 " + arguments, Folder.string());
   }
 
   fs::path Folder;
@@ -81,10 +63,10 @@ TEST_F(Kp8ToolTest, PackedImagesComeBackExactly) {
     arguments += " " + item.Name + "=" + item.Name + ".png";
     if (item.Transparent >= 0) arguments += "@" + std::to_string(item.Transparent);
   }
-  const TRun pack = Kp8(arguments);
+  const testing::TToolRun pack = Kp8(arguments);
   ASSERT_EQ(pack.Status, 0) << pack.Errors;
 
-  const TRun list = Kp8("list lib.kp8");
+  const testing::TToolRun list = Kp8("list lib.kp8");
   ASSERT_EQ(list.Status, 0) << list.Errors;
   std::istringstream lines(list.Output);
   for (const auto& item : items) {
@@ -104,12 +86,12 @@ TEST_F(Kp8ToolTest, PackedImagesComeBackExactly) {
   for (const auto& item : items) {
     SCOPED_TRACE(item.Name);
     ASSERT_EQ(Kp8("dump --raw lib.kp8 " + item.Name + " raw.bin").Status, 0);
-    EXPECT_EQ(tools::ReadWholeFile(Path("raw.bin")), item.Pixels.Pixels);
+    EXPECT_EQ(vrell::ReadWholeFile(Path("raw.bin")), item.Pixels.Pixels);
     ASSERT_EQ(Kp8("dump lib.kp8 " + item.Name + " back.png").Status, 0);
     EXPECT_EQ(tools::ReadIndexedPng(Path("back.png")).Pixels, item.Pixels.Pixels);
   }
 
-  const TRun palette = Kp8("palette lib.kp8");
+  const testing::TToolRun palette = Kp8("palette lib.kp8");
   ASSERT_EQ(palette.Status, 0);
   std::string expected;
   for (int i = 0; i < 256; ++i) {
@@ -142,12 +124,12 @@ TEST_F(Kp8ToolTest, FailuresExitNonZeroWithTheReason) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Arguments);
-    const TRun run = Kp8(c.Arguments);
+    const testing::TToolRun run = Kp8(c.Arguments);
     EXPECT_NE(run.Status, 0);
     EXPECT_NE(run.Errors.find(c.Message), std::string::npos) << run.Errors;
   }
   ASSERT_EQ(Kp8("pack lib.kp8 colours.gpl a=a.png").Status, 0);
-  const TRun missing = Kp8("dump --raw lib.kp8 B out.bin");
+  const testing::TToolRun missing = Kp8("dump --raw lib.kp8 B out.bin");
   EXPECT_NE(missing.Status, 0);
   EXPECT_NE(missing.Errors.find("Image \"B\" does not exist"), std::string::npos);
 }

@@ -58,7 +58,7 @@ void Replay(const THarness& harness, const std::vector<std::string>& files,
   ASSERT_FALSE(files.empty()) << "no files to replay in " << where;
   for (const std::string& file : files) {
     SCOPED_TRACE(file);
-    const auto bytes = ReadFileBytes(file);
+    const auto bytes = ReadWholeFile(file);
     harness.Target(bytes.data(), bytes.size());
   }
 }

@@ -102,7 +102,7 @@ class CrashSafeSaveTest : public RealGameTest {
     ASSERT_EQ(UI.Boxes.size(), 1u) << what;
     EXPECT_EQ(UI.Boxes[0].Kind, TMessageKind::Error) << what;
     EXPECT_EQ(UI.Boxes[0].Text.rfind("The game could not be saved.", 0), 0u) << what;
-    EXPECT_EQ(ReadFileBytes(SlotFile()), old) << what;
+    EXPECT_EQ(ReadWholeFile(SlotFile()), old) << what;
     EXPECT_FALSE(std::filesystem::exists(SlotFile() + ".tmp")) << what;
   }
 };
@@ -110,7 +110,7 @@ class CrashSafeSaveTest : public RealGameTest {
 TEST_F(CrashSafeSaveTest, FailureAtEveryByteKeepsThePreviousSavedGame) {
   Start();
   Close();
-  const auto old = ReadFileBytes(SlotFile());
+  const auto old = ReadWholeFile(SlotFile());
   ASSERT_FALSE(old.empty());
 
   // A game that differs from the saved one: picture 1 gets an object.
@@ -120,8 +120,8 @@ TEST_F(CrashSafeSaveTest, FailureAtEveryByteKeepsThePreviousSavedGame) {
   Click(426, 131);
   Ticks(2);
   ASSERT_TRUE(Game().Save("2"));
-  const std::size_t size = ReadFileBytes(InstallFolder + "QVB_sg2.dat").size();
-  ASSERT_NE(ReadFileBytes(InstallFolder + "QVB_sg2.dat"), old);
+  const std::size_t size = ReadWholeFile(InstallFolder + "QVB_sg2.dat").size();
+  ASSERT_NE(ReadWholeFile(InstallFolder + "QVB_sg2.dat"), old);
 
   for (std::size_t budget = 0; budget < size; ++budget) {
     TFaultLayer layer(TFaultLayer::TPoint::Write, budget);

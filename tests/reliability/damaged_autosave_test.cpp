@@ -41,10 +41,10 @@ TEST_F(DamagedAutosaveTest, IsKeptAsideAndTheGameStartsAfreshAndPlays) {
   PlaceAnObject();
   ASSERT_EQ(Picture(1).Picture().ObjectCount(), 1);
   Close();
-  const auto good = ReadFileBytes(SlotFile());
+  const auto good = ReadWholeFile(SlotFile());
   // Cut short in the middle of the pictures: a damaged picture record.
   const std::vector<std::uint8_t> damaged(good.begin(), good.begin() + good.size() * 2 / 3);
-  WriteFileBytes(SlotFile(), damaged);
+  WriteWholeFile(SlotFile(), damaged);
 
   Start();
   ASSERT_EQ(UI.Boxes.size(), 1u);
@@ -53,7 +53,7 @@ TEST_F(DamagedAutosaveTest, IsKeptAsideAndTheGameStartsAfreshAndPlays) {
   EXPECT_EQ(UI.Boxes[0].Text, "Saved game is damaged.\r\n\r\nIt has been kept as \"" + kept +
                                   "\". The pictures start afresh.");
   EXPECT_FALSE(FileExists(SlotFile()));
-  EXPECT_EQ(ReadFileBytes(kept), damaged);
+  EXPECT_EQ(ReadWholeFile(kept), damaged);
   for (int n = 1; n <= 4; ++n)
     EXPECT_EQ(Picture(n).Picture().ObjectCount(), 0) << n;
   EXPECT_EQ(Game().CurrentRoom->ID, "TITLE");
@@ -71,15 +71,15 @@ TEST_F(DamagedAutosaveTest, IsKeptAsideAndTheGameStartsAfreshAndPlays) {
   Close();
 
   // Another damaged save is kept beside the first, which stays as it was.
-  auto cutAgain = ReadFileBytes(SlotFile());
+  auto cutAgain = ReadWholeFile(SlotFile());
   cutAgain.resize(cutAgain.size() - 40);
-  WriteFileBytes(SlotFile(), cutAgain);
+  WriteWholeFile(SlotFile(), cutAgain);
   UI.Boxes.clear();
   Start();
   ASSERT_EQ(UI.Boxes.size(), 1u);
   EXPECT_NE(UI.Boxes[0].Text.find("\"" + kept + "2\""), std::string::npos) << UI.Boxes[0].Text;
-  EXPECT_EQ(ReadFileBytes(kept + "2"), cutAgain);
-  EXPECT_EQ(ReadFileBytes(kept), damaged);
+  EXPECT_EQ(ReadWholeFile(kept + "2"), cutAgain);
+  EXPECT_EQ(ReadWholeFile(kept), damaged);
   EXPECT_EQ(Picture(1).Picture().ObjectCount(), 0);
 }
 
@@ -87,19 +87,19 @@ TEST_F(DamagedAutosaveTest, WrongHeaderIsKeptAsideSilentlyAndSurvivesTheNextClos
   Start();
   PlaceAnObject();
   Close();
-  auto bytes = ReadFileBytes(SlotFile());
+  auto bytes = ReadWholeFile(SlotFile());
   bytes[3] = 2;  // a format version this program does not know
-  WriteFileBytes(SlotFile(), bytes);
+  WriteWholeFile(SlotFile(), bytes);
 
   UI.Boxes.clear();
   Start();
   EXPECT_TRUE(UI.Boxes.empty());
   EXPECT_FALSE(FileExists(SlotFile()));
-  EXPECT_EQ(ReadFileBytes(SlotFile() + ".damaged"), bytes);
+  EXPECT_EQ(ReadWholeFile(SlotFile() + ".damaged"), bytes);
   EXPECT_EQ(Picture(1).Picture().ObjectCount(), 0);
   Close();
   EXPECT_TRUE(FileExists(SlotFile()));
-  EXPECT_EQ(ReadFileBytes(SlotFile() + ".damaged"), bytes);
+  EXPECT_EQ(ReadWholeFile(SlotFile() + ".damaged"), bytes);
 }
 
 }  // namespace

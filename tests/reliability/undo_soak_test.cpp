@@ -142,8 +142,8 @@ TEST(UndoThroughTheDriver, FiveStepsBackAndForth) {
   const auto shots = [&](const std::string& name) {
     run("tick\nshot " + install.Path() + name + ".png\nthumbshot 1 " + install.Path() + name +
         "-thumb.png");
-    return std::make_pair(ReadFileBytes(install.Path() + name + ".png"),
-                          ReadFileBytes(install.Path() + name + "-thumb.png"));
+    return std::make_pair(ReadWholeFile(install.Path() + name + ".png"),
+                          ReadWholeFile(install.Path() + name + "-thumb.png"));
   };
   run("tick 3\nthumb 1\ntick 3");
   const auto start = shots("start");

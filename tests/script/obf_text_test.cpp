@@ -15,7 +15,7 @@ class ObfTextTest : public ::testing::Test {
 
   // Compiles Text with Filter and reads every line back.
   std::vector<std::string> RoundTrip(const std::string& text, const TObfText::TLineFilter& filter) {
-    WriteFileBytes(TextFile(), std::vector<std::uint8_t>(text.begin(), text.end()));
+    WriteTextFile(TextFile(), text);
     TObfText::Compile(TextFile(), DatFile(), filter);
     TObfText reader(DatFile());
     std::vector<std::string> lines;
@@ -40,7 +40,7 @@ TEST_F(ObfTextTest, CompiledLinesComeBackFilteredThenFillerAsEmptyLines) {
     return true;
   };
   const auto lines = RoundTrip("one\r\ndrop\n\ttwo\nlast line without feed", filter);
-  const auto bytes = ReadFileBytes(DatFile());
+  const auto bytes = ReadWholeFile(DatFile());
   // Records "<one>", "< two>" and the last line, which has no line feed:
   // 6 + 7 + 25 bytes, then filler.
   ASSERT_EQ(bytes.size() % TObfText::BlockCount(bytes.size()), 0u);
@@ -73,7 +73,7 @@ TEST_F(ObfTextTest, LongLinesAreKeptUpTo254Bytes) {
 TEST_F(ObfTextTest, RecordsFillingWholeBlocksGetAFullBlockOfFiller) {
   // Two records of 4 bytes: 8 bytes, a multiple of the four blocks.
   RoundTrip("abc\ndef\n", KeepAll);
-  const auto size = ReadFileBytes(DatFile()).size();
+  const auto size = ReadWholeFile(DatFile()).size();
   EXPECT_EQ(size, 8 + TObfText::BlockCount(size));
 }
 

@@ -206,9 +206,7 @@ class ScriptFileTest : public ScriptTest {
   ScriptFileTest() : Folder(::testing::UnitTest::GetInstance()->current_test_info()->name()) {}
   std::string Text() const { return Folder.Path() + "qvb_init.txt"; }
   std::string Dat() const { return Folder.Path() + "qvb_init.dat"; }
-  void WriteText(const std::string& text) {
-    WriteFileBytes(Text(), std::vector<std::uint8_t>(text.begin(), text.end()));
-  }
+  void WriteText(const std::string& text) { WriteTextFile(Text(), text); }
   TTempFolder Folder;
 };
 
@@ -279,7 +277,7 @@ class TFullDisk final : public TFileLayer {
 TEST_F(ScriptFileTest, ACompileThatFailsHalfWayKeepsTheOldFormAndIsRetried) {
   WriteText("begin a\nroom a First\n");
   LoadScriptFiles(Game, Text(), Dat());
-  const auto old = ReadFileBytes(Dat());
+  const auto old = ReadWholeFile(Dat());
   WriteText("begin b\nroom b Second\n");
   std::filesystem::last_write_time(Text(),
                                    std::filesystem::last_write_time(Dat()) + std::chrono::hours(1));
@@ -289,7 +287,7 @@ TEST_F(ScriptFileTest, ACompileThatFailsHalfWayKeepsTheOldFormAndIsRetried) {
   TWorld failed(UI);
   EXPECT_THROW(LoadScriptFiles(failed, Text(), Dat()), StreamError);
   SetFileLayer(nullptr);
-  EXPECT_EQ(ReadFileBytes(Dat()), old);
+  EXPECT_EQ(ReadWholeFile(Dat()), old);
   EXPECT_FALSE(std::filesystem::exists(Dat() + ".tmp"));
 
   // The compiled form is still older than the text, so the next start

@@ -76,8 +76,7 @@ std::vector<std::uint8_t> EngineLibraryBytes() {
 }
 
 std::string EngineScriptText() {
-  const auto bytes = ReadFileBytes(std::string(VRELL_TEST_DATA_DIR) + "/engine/qvb_init.txt");
-  return std::string(bytes.begin(), bytes.end());
+  return ReadTextFile(std::string(VRELL_TEST_DATA_DIR) + "/engine/qvb_init.txt");
 }
 
 void MakeEngineHome(const std::string& root, const std::string* scriptText) {
@@ -86,23 +85,11 @@ void MakeEngineHome(const std::string& root, const std::string* scriptText) {
   InstallFolder = root + "install/";
   std::filesystem::create_directories(DataFolder);
   std::filesystem::create_directories(InstallFolder);
-  WriteFileBytes(HomeFolder + "vrell.kp8", EngineLibraryBytes());
+  WriteWholeFile(HomeFolder + "vrell.kp8", EngineLibraryBytes());
   const std::string script = scriptText != nullptr ? *scriptText : EngineScriptText();
-  WriteFileBytes(DataFolder + "qvb_init.txt",
-                 std::vector<std::uint8_t>(script.begin(), script.end()));
+  WriteTextFile(DataFolder + "qvb_init.txt", script);
   std::error_code ignored;
   std::filesystem::remove(DataFolder + "qvb_init.dat", ignored);
-}
-
-std::vector<std::uint8_t> ReadFileBytes(const std::string& fileName) {
-  std::ifstream file(fileName, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void WriteFileBytes(const std::string& fileName, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace vrell::testing

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/whole_file.h"
 #include "platform/palette_device.h"
 #include "support/temp_folder.h"
 
@@ -26,8 +27,5 @@ void MakeEngineHome(const std::string& root, const std::string* scriptText = nul
 
 // The text of the fixture script.
 std::string EngineScriptText();
-
-std::vector<std::uint8_t> ReadFileBytes(const std::string& fileName);
-void WriteFileBytes(const std::string& fileName, const std::vector<std::uint8_t>& bytes);
 
 }  // namespace vrell::testing

@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "base/whole_file.h"
 #include "coloring/catalogue.h"
 #include "coloring/picture_map.h"
 #include "data_build.h"
@@ -26,11 +27,6 @@ fs::path BinDir() {
   const char* build = std::getenv("VRELL_BUILD_DIR");
   if (build == nullptr) throw std::runtime_error("VRELL_BUILD_DIR is not set (run through ctest)");
   return fs::path(build) / "bin";
-}
-
-std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class BuiltData : public ::testing::Test {
@@ -176,7 +172,7 @@ TEST(DataFiles, TheSameSourcesGiveTheSameBytes) {
   fs::remove_all(out);
   BuildDataFiles(std::string(VRELL_TEST_DATA_DIR) + "/../../assets", out.string());
   for (const char* file : {"vrell.kp8", "dat/vrellmap.dat"})
-    EXPECT_TRUE(ReadBytes(out / file) == ReadBytes(BinDir() / file)) << file;
+    EXPECT_TRUE(ReadWholeFile(out / file) == ReadWholeFile(BinDir() / file)) << file;
   fs::remove_all(out);
 }
 

@@ -11,12 +11,13 @@
 
 #include "base/random.h"
 #include "coloring/vrell_room.h"
+#include "driver/game_driver.h"
 #include "engine/disk_ops_room.h"
 #include "engine/globals.h"
 #include "engine/main_window_core.h"
 #include "engine/title_room.h"
 #include "engine/world.h"
-#include "headless/headless_platform.h"
+#include "support/run_tool.h"
 
 namespace vrell {
 namespace {
@@ -34,35 +35,25 @@ class RoomScript : public ::testing::Test {
     InstallFolder = Install.string() + "/";
     DataFolder = HomeFolder + "dat/";
     RandSeed(7);
-    UI.Listener.Box = [this](TMessageKind, TMessageButtons, const std::string& text, TAnswer) {
-      Boxes.push_back(text);
-    };
-    Core = std::make_unique<TMainWindowCore>(UI);
-    ASSERT_TRUE(Core->FormCreate(HomeFolder + "vrell.kp8"));
-    Core->AppIdle();
+    Driver.UI.Listener.Box = [this](TMessageKind, TMessageButtons, const std::string& text,
+                                    TAnswer) { Boxes.push_back(text); };
+    ASSERT_TRUE(Driver.Start(HomeFolder + "vrell.kp8"));
     Tick();
   }
 
   void TearDown() override {
-    Core.reset();
+    Driver.Core.reset();
     fs::remove_all(Install);
   }
 
-  void Tick(int count = 1) {
-    for (int i = 0; i < count; ++i) {
-      UI.Milliseconds += TMainWindowCore::kTickInterval;
-      Core->TickTimer(false);
-      Core->AppIdle();
-    }
-  }
+  void Tick(int count = 1) { Driver.Ticks(count); }
 
   // A click in the middle of box Id of the current room, then a tick.
   void Click(const std::string& id) {
     const THitBox* box = World->CurrentRoom->HitBoxes.Lookup(id);
     const std::int32_t x = (box->Rect.Left + box->Rect.Right) / 2;
     const std::int32_t y = (box->Rect.Top + box->Rect.Bottom) / 2;
-    Core->ViewMouseDown(TMouseButton::Left, kShiftStateLeft, x, y);
-    Core->ViewMouseUp(TMouseButton::Left, 0, x, y);
+    Driver.Click(x, y);
     Tick();
   }
 
@@ -72,8 +63,7 @@ class RoomScript : public ::testing::Test {
   }
 
   fs::path Install;
-  headless::THeadlessUserInterface UI;
-  std::unique_ptr<TMainWindowCore> Core;
+  driver::TGameDriver Driver;
   std::vector<std::string> Boxes;
 };
 
@@ -99,7 +89,7 @@ TEST_F(RoomScript, NoBoxHidesBehindAnother) {
 TEST_F(RoomScript, EveryBoxLeadsWhereItShould) {
   Click("GO");
   ASSERT_EQ(Current(), "VRELL1");
-  EXPECT_EQ(Core->SelectedPic(), 1);
+  EXPECT_EQ(Driver.Core->SelectedPic(), 1);
 
   Click("5");
   EXPECT_EQ(Picture().ObjectCount, 1);
@@ -127,23 +117,21 @@ TEST_F(RoomScript, EveryBoxLeadsWhereItShould) {
   Click("12");
   EXPECT_EQ(Picture().ObjectCount, 2);
   EXPECT_EQ(Picture().SelectedIcon, 2);
-  Core->ViewMouseDown(TMouseButton::Left, kShiftStateLeft, 108 + 5, 252 + 9);  // icon cell 1
-  Core->ViewMouseUp(TMouseButton::Left, 0, 108 + 5, 252 + 9);
+  Driver.Click(108 + 5, 252 + 9);  // icon cell 1
   EXPECT_EQ(Picture().SelectedIcon, 1);
-  Core->ViewMouseDown(TMouseButton::Left, kShiftStateLeft, 20, 20);  // a fill far from it
-  Core->ViewMouseUp(TMouseButton::Left, 0, 20, 20);
+  Driver.Click(20, 20);  // a fill far from it
   EXPECT_EQ(Picture().SelectedIcon, 0);
 
   Click("GAMES");
   ASSERT_EQ(Current(), "DISKOPS");
   Click("R");
   EXPECT_EQ(Current(), "VRELL1");
-  Core->PicClick(3);
+  Driver.Thumb(3);
   Tick();
   EXPECT_EQ(Current(), "VRELL3");
 
   Click("GAMES");
-  UI.Answers.push_back(TAnswer::No);
+  Driver.Answer(TAnswer::No);
   Click("X");
   EXPECT_EQ(Current(), "DISKOPS");
   EXPECT_EQ(World->Flags & wfQuit, 0);
@@ -158,22 +146,16 @@ TEST_F(RoomScript, EveryBoxLeadsWhereItShould) {
 TEST(RoomScriptDriver, TheHeadlessDriverWalksTheRoomsWithoutAnyBox) {
   // The review scenario of the contact sheets, run by vrell-sim as a
   // separate program on the built data: any message box would be logged.
-  const char* build = std::getenv("VRELL_BUILD_DIR");
-  ASSERT_NE(build, nullptr) << "VRELL_BUILD_DIR is not set (run through ctest)";
   const fs::path work = fs::temp_directory_path() / ("vrell-driver-" + std::to_string(::getpid()));
   fs::remove_all(work);
   fs::create_directories(work / "saves");
-  const fs::path bin = fs::path(build) / "bin";
-  const std::string command = "cd '" + work.string() + "' && '" + (bin / "vrell-sim").string() +
-                              "' --home '" + bin.string() + "' --install saves '" +
-                              VRELL_TEST_DATA_DIR + "/../../tools/vrell-data/screens.sim'";
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  char buffer[512];
-  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-    output.append(buffer, got);
-  EXPECT_EQ(::pclose(pipe), 0);
+  const std::string bin = testing::BuildBin();
+  const testing::TToolRun run =
+      testing::RunTool("'" + bin + "vrell-sim' --home '" + bin + "' --install saves '" +
+                           VRELL_TEST_DATA_DIR + "/../../tools/vrell-data/screens.sim'",
+                       work.string());
+  EXPECT_EQ(run.Status, 0) << run.Errors;
+  const std::string& output = run.Output;
   EXPECT_EQ(output,
             "caption Wemp's Glorb Vrell\n"
             "caption Wemp's Glorb Vrell - Picture 1\n"

@@ -1,40 +1,17 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "support/engine_fixture.h"
+#include "support/run_tool.h"
 
 namespace vrell::testing {
 namespace {
 
 std::string Tool(const char* name) {
-  const char* build = std::getenv("VRELL_BUILD_DIR");
-  return std::string(build != nullptr ? build : ".") + "/bin/" + name;
-}
-
-struct TRun {
-  int Status = -1;
-  std::string Output;
-};
-
-TRun RunCommand(const std::string& command) {
-  TRun run;
-  std::FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-    run.Output.append(buffer, got);
-  const int status = ::pclose(pipe);
-  run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
-
-void WriteText(const std::string& file, const std::string& text) {
-  WriteFileBytes(file, std::vector<std::uint8_t>(text.begin(), text.end()));
+  return BuildBin() + name;
 }
 
 class VrellSimTest : public ::testing::Test {
@@ -44,13 +21,13 @@ class VrellSimTest : public ::testing::Test {
     Home = Folder.Path() + "home";
   }
 
-  TRun Sim(const std::string& install, const std::string& scenario, int seed = 1) {
+  TToolRun Sim(const std::string& install, const std::string& scenario, int seed = 1) {
     std::filesystem::create_directories(Folder.Path() + install);
     const std::string file = Folder.Path() + install + ".txt";
-    WriteText(file, scenario);
-    return RunCommand("cd " + Folder.Path() + " && " + Tool("vrell-sim") + " --home " + Home +
-                      " --install " + Folder.Path() + install + " --seed " + std::to_string(seed) +
-                      " " + file);
+    WriteTextFile(file, scenario);
+    return RunTool(Tool("vrell-sim") + " --home " + Home + " --install " + Folder.Path() + install +
+                       " --seed " + std::to_string(seed) + " " + file,
+                   Folder.Path());
   }
 
   TTempFolder Folder;
@@ -86,8 +63,8 @@ std::string Scenario(const std::string& name) {
 }
 
 TEST_F(VrellSimTest, SameScenarioAndSeedGiveTheSameRun) {
-  const TRun first = Sim("a", Scenario("a"));
-  const TRun second = Sim("b", Scenario("b"));
+  const TToolRun first = Sim("a", Scenario("a"));
+  const TToolRun second = Sim("b", Scenario("b"));
   ASSERT_EQ(first.Status, 0) << first.Output;
   EXPECT_EQ(first.Output, second.Output);
   EXPECT_EQ(first.Output,
@@ -102,20 +79,20 @@ TEST_F(VrellSimTest, SameScenarioAndSeedGiveTheSameRun) {
             "quit\n"
             "caption The title\n");
   for (const char* file : {"QVB_sg1.dat", "QVB_sg1.pic"}) {
-    const auto a = ReadFileBytes(Folder.Path() + "a/" + file);
+    const auto a = ReadWholeFile(Folder.Path() + "a/" + file);
     EXPECT_FALSE(a.empty()) << file;
-    EXPECT_EQ(a, ReadFileBytes(Folder.Path() + "b/" + file)) << file;
+    EXPECT_EQ(a, ReadWholeFile(Folder.Path() + "b/" + file)) << file;
   }
-  const auto shot = ReadFileBytes(Folder.Path() + "view-a.png");
+  const auto shot = ReadWholeFile(Folder.Path() + "view-a.png");
   ASSERT_GT(shot.size(), 8u);
   EXPECT_EQ(std::string(shot.begin() + 1, shot.begin() + 4), "PNG");
-  EXPECT_EQ(shot, ReadFileBytes(Folder.Path() + "view-b.png"));
-  EXPECT_EQ(ReadFileBytes(Folder.Path() + "thumb-a.png"),
-            ReadFileBytes(Folder.Path() + "thumb-b.png"));
+  EXPECT_EQ(shot, ReadWholeFile(Folder.Path() + "view-b.png"));
+  EXPECT_EQ(ReadWholeFile(Folder.Path() + "thumb-a.png"),
+            ReadWholeFile(Folder.Path() + "thumb-b.png"));
 }
 
 TEST_F(VrellSimTest, ErrorsAndBoxesAreLoggedOnOneLineEach) {
-  const TRun run = Sim("c", "tick\nclick 10 290\nclick 270 50\nclose\ntick\n");
+  const TToolRun run = Sim("c", "tick\nclick 10 290\nclick 270 50\nclose\ntick\n");
   ASSERT_EQ(run.Status, 0);
   const std::string file = Folder.Path() + "c/QVB_sg3.dat";
   EXPECT_NE(
@@ -131,24 +108,24 @@ TEST_F(VrellSimTest, DriverProblemsEndWithAFailure) {
   for (const char* key : {"key\n", "key ctrl+\n", "key ctrl+zz\n", "key z+y\n", "key ctrl+f1\n"})
     EXPECT_NE(Sim("d", key).Status, 0) << key;
   EXPECT_EQ(Sim("d", "key CTRL+Shift+z\nkey ctrl+y\nkey a\n").Status, 0);
-  EXPECT_NE(RunCommand(Tool("vrell-sim") + " --home " + Home).Status, 0);
-  EXPECT_NE(RunCommand(Tool("vrell-sim") + " --home " + Home + " --install " + Folder.Path() + " " +
-                       Folder.Path() + "missing.txt")
+  EXPECT_NE(RunTool(Tool("vrell-sim") + " --home " + Home).Status, 0);
+  EXPECT_NE(RunTool(Tool("vrell-sim") + " --home " + Home + " --install " + Folder.Path() + " " +
+                    Folder.Path() + "missing.txt")
                 .Status,
             0);
 }
 
 TEST(VrellScript, CompilesAndPrintsTheLinesAsTheGameReadsThem) {
   TTempFolder folder("vrellscript");
-  WriteText(folder.Path() + "in.txt", "  hitbox GO door1 10 20 30 40\n\nroom hall\n");
-  ASSERT_EQ(RunCommand(Tool("vrellscript") + " compile " + folder.Path() + "in.txt " +
-                       folder.Path() + "out.dat")
+  WriteTextFile(folder.Path() + "in.txt", "  hitbox GO door1 10 20 30 40\n\nroom hall\n");
+  ASSERT_EQ(RunTool(Tool("vrellscript") + " compile " + folder.Path() + "in.txt " + folder.Path() +
+                    "out.dat")
                 .Status,
             0);
-  const TRun lines = RunCommand(Tool("vrellscript") + " lines " + folder.Path() + "out.dat");
+  const TToolRun lines = RunTool(Tool("vrellscript") + " lines " + folder.Path() + "out.dat");
   ASSERT_EQ(lines.Status, 0);
   EXPECT_EQ(lines.Output.substr(0, 35), "HBX GO door1 10 20 30 40\nROOM hall\n");
-  EXPECT_NE(RunCommand(Tool("vrellscript") + " frobnicate").Status, 0);
+  EXPECT_NE(RunTool(Tool("vrellscript") + " frobnicate").Status, 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "gpl_palette.h"
 
+#include "base/text.h"
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -8,13 +10,6 @@
 namespace vrell::tools {
 
 namespace {
-
-std::string Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r");
-  return std::string(text.substr(first, last - first + 1));
-}
 
 [[noreturn]] void Fail(int line, const std::string& problem) {
   throw std::runtime_error("palette line " + std::to_string(line) + ": " + problem);

@@ -5,8 +5,6 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace vrell::tools {
@@ -110,39 +108,45 @@ TPixelImage ReadIndexedPng(const std::string& fileName) {
 
 namespace {
 
-bool WritePalettePng(png_structp png, png_infop info, const TPixelImage* image,
-                     const png_color* colours, int level, png_bytep* rows) {
+// Everything libpng does while writing happens inside this frame, so that
+// its long jump on an error leaves no C++ object half-done.
+bool WriteRows(png_structp png, png_infop info, png_uint_32 width, png_uint_32 height,
+               int colorType, const png_color* colours, int level, png_bytep* rows) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_compression_level(png, level);
-  png_set_IHDR(png, info, image->Width, image->Height, 8, PNG_COLOR_TYPE_PALETTE,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_PLTE(png, info, colours, 256);
+  png_set_IHDR(png, info, width, height, 8, colorType, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (colours != nullptr) png_set_PLTE(png, info, colours, 256);
   png_write_info(png, info);
   png_write_image(png, rows);
   png_write_end(png, nullptr);
   return true;
 }
 
-bool WriteRgbRows(png_structp png, png_infop info, int width, int height, int level,
-                  png_bytep* rows) {
-  if (setjmp(png_jmpbuf(png))) return false;
-  png_set_compression_level(png, level);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  png_write_image(png, rows);
-  png_write_end(png, nullptr);
-  return true;
+// An 8-bit PNG of the rows; Colours (256 entries) makes it a palette PNG.
+std::vector<std::uint8_t> Encode(png_uint_32 width, png_uint_32 height, int colorType,
+                                 const png_color* colours, int level,
+                                 std::vector<png_bytep>& rows) {
+  std::vector<std::uint8_t> out;
+  TPngContext context;
+  context.Out = &out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &context, OnError, OnWarning);
+  if (png == nullptr) throw std::runtime_error("out of memory");
+  png_infop info = png_create_info_struct(png);
+  bool written = false;
+  if (info != nullptr) {
+    png_set_write_fn(png, &context, WriteBytes, Flush);
+    written = WriteRows(png, info, width, height, colorType, colours, level, rows.data());
+  }
+  png_destroy_write_struct(&png, &info);
+  if (!written) throw std::runtime_error(std::string("PNG: ") + context.Message);
+  return out;
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> EncodeIndexedPng(const TPixelImage& image, const TPaletteEntries& palette,
                                            int level) {
-  std::vector<std::uint8_t> out;
-  TPngContext context;
-  context.Out = &out;
   std::vector<png_bytep> rows(image.Height);
   for (std::size_t y = 0; y < image.Height; ++y) {
     rows[y] = const_cast<png_bytep>(image.Pixels.data() + y * image.Width);
@@ -150,17 +154,7 @@ std::vector<std::uint8_t> EncodeIndexedPng(const TPixelImage& image, const TPale
   png_color colours[256];
   for (int i = 0; i < 256; ++i)
     colours[i] = {palette[i].Red, palette[i].Green, palette[i].Blue};
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &context, OnError, OnWarning);
-  if (png == nullptr) throw std::runtime_error("out of memory");
-  png_infop info = png_create_info_struct(png);
-  bool written = false;
-  if (info != nullptr) {
-    png_set_write_fn(png, &context, WriteBytes, Flush);
-    written = WritePalettePng(png, info, &image, colours, level, rows.data());
-  }
-  png_destroy_write_struct(&png, &info);
-  if (!written) throw std::runtime_error(std::string("PNG: ") + context.Message);
-  return out;
+  return Encode(image.Width, image.Height, PNG_COLOR_TYPE_PALETTE, colours, level, rows);
 }
 
 void WriteIndexedPng(const std::string& fileName, const TPixelImage& image,
@@ -174,42 +168,16 @@ std::vector<std::uint8_t> EncodeRgbPng(int width, int height, const std::vector<
       rgb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3) {
     throw std::runtime_error("PNG: the pixels do not fill the picture");
   }
-  std::vector<std::uint8_t> out;
-  TPngContext context;
-  context.Out = &out;
   std::vector<png_bytep> rows(static_cast<std::size_t>(height));
   for (std::size_t y = 0; y < rows.size(); ++y)
     rows[y] = const_cast<png_bytep>(rgb.data() + y * static_cast<std::size_t>(width) * 3);
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &context, OnError, OnWarning);
-  if (png == nullptr) throw std::runtime_error("out of memory");
-  png_infop info = png_create_info_struct(png);
-  bool written = false;
-  if (info != nullptr) {
-    png_set_write_fn(png, &context, WriteBytes, Flush);
-    written = WriteRgbRows(png, info, width, height, level, rows.data());
-  }
-  png_destroy_write_struct(&png, &info);
-  if (!written) throw std::runtime_error(std::string("PNG: ") + context.Message);
-  return out;
+  return Encode(static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
+                PNG_COLOR_TYPE_RGB, nullptr, level, rows);
 }
 
 void WriteRgbPng(const std::string& fileName, int width, int height,
                  const std::vector<std::uint8_t>& rgb) {
   WriteWholeFile(fileName, EncodeRgbPng(width, height, rgb));
-}
-
-std::vector<std::uint8_t> ReadWholeFile(const std::string& fileName) {
-  std::ifstream file(fileName, std::ios::binary);
-  if (!file) throw std::runtime_error("cannot open \"" + fileName + "\"");
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {});
-}
-
-void WriteWholeFile(const std::string& fileName, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  if (!file) throw std::runtime_error("cannot write \"" + fileName + "\"");
 }
 
 }  // namespace vrell::tools

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/whole_file.h"
 #include "image/kp8_writer.h"
 #include "platform/palette_device.h"
 
@@ -29,8 +30,5 @@ std::vector<std::uint8_t> EncodeRgbPng(int width, int height, const std::vector<
                                        int level = 6);
 void WriteRgbPng(const std::string& fileName, int width, int height,
                  const std::vector<std::uint8_t>& rgb);
-
-std::vector<std::uint8_t> ReadWholeFile(const std::string& fileName);
-void WriteWholeFile(const std::string& fileName, const std::vector<std::uint8_t>& bytes);
 
 }  // namespace vrell::tools

@@ -115,7 +115,7 @@ void Dump(TKP8Library& library, const std::string& name, const std::string& out,
   library.ReleaseImageData(node);
   library.ReleaseImage(node);
   if (raw) {
-    tools::WriteWholeFile(out, image.Pixels);
+    vrell::WriteWholeFile(out, image.Pixels);
   } else {
     tools::WriteIndexedPng(out, image, LibraryPalette(library));
   }

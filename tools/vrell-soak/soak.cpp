@@ -9,6 +9,7 @@
 
 #include "base/random.h"
 #include "base/stream.h"
+#include "base/whole_file.h"
 #include "driver/scenario.h"
 #include "engine/disk_ops_room.h"
 #include "engine/globals.h"
@@ -25,11 +26,6 @@ namespace vrell::soak {
 namespace {
 
 using TBytes = std::vector<std::uint8_t>;
-
-TBytes ReadBytes(const std::string& fileName) {
-  std::ifstream file(fileName, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 class TFailure : public std::runtime_error {
  public:
@@ -180,7 +176,7 @@ TSoakReport RunSoak(const TSoakOptions& options) {
                  "thumb " + std::to_string(n), "tick", "shot " + shotBefore});
     const TThumbPixels thumbsBefore = ThumbPixels();
     driver->Run({"close"});
-    const TBytes saved = ReadBytes(InstallFolder + "QVB_sg1.dat");
+    const TBytes saved = ReadWholeFile(InstallFolder + "QVB_sg1.dat");
     report.Lines += driver->LinesRun;
     driver.reset();
 
@@ -193,11 +189,11 @@ TSoakReport RunSoak(const TSoakOptions& options) {
                std::equal(records.begin(), records.end(), saved.begin() + 4),
            "the loaded game does not write back the room records it was saved with");
     driver->Run({"thumb " + std::to_string(n), "tick", "shot " + shotAfter});
-    Expect(ReadBytes(shotBefore) == ReadBytes(shotAfter),
+    Expect(ReadWholeFile(shotBefore) == ReadWholeFile(shotAfter),
            "picture " + std::to_string(n) + " shows other pixels on the screen");
     Expect(ThumbPixels() == thumbsBefore, "the thumbnails show other pixels");
     driver->Run({"close"});
-    const TBytes again = ReadBytes(InstallFolder + "QVB_sg1.dat");
+    const TBytes again = ReadWholeFile(InstallFolder + "QVB_sg1.dat");
     Expect(again.size() > 4 + records.size() &&
                std::equal(records.begin(), records.end(), again.begin() + 4),
            "saving again does not write the same room records");
