@@ -80,18 +80,18 @@ TFormVrell::TFormVrell(TQtUserInterface& ui, QWidget* parent)
   pnlFrame->setAutoFillBackground(true);
   View = new TPaletteView(512, 320, pnlFrame);
   View->OnMouseDown = [this](TMouseButton button, std::uint8_t shift, int x, int y) {
-    Core_.ViewMouseDown(button, shift, x, y);
+    Event([&] { Core_.ViewMouseDown(button, shift, x, y); });
   };
   View->OnMouseUp = [this](TMouseButton button, std::uint8_t shift, int x, int y) {
-    Core_.ViewMouseUp(button, shift, x, y);
+    Event([&] { Core_.ViewMouseUp(button, shift, x, y); });
   };
   View->OnMouseMove = [this](std::uint8_t shift, int x, int y) {
-    Core_.ViewMouseMove(shift, x, y);
+    Event([&] { Core_.ViewMouseMove(shift, x, y); });
   };
 
   for (int i = 0; i < 4; ++i) {
     auto* box = new TPaletteView(ThumbBoxWidth(i + 1), kThumbBoxHeight, this);
-    box->OnClick = [this, i] { Core_.PicClick(i + 1); };
+    box->OnClick = [this, i] { Event([&] { Core_.PicClick(i + 1); }); };
     PicBoxes[static_cast<std::size_t>(i)] = box;
   }
 
@@ -99,6 +99,15 @@ TFormVrell::TFormVrell(TQtUserInterface& ui, QWidget* parent)
   pnlAbout->SetColor(Qt::yellow);
   pnlAbout->setCursor(UI_.Cursors().Cursor(kAboutCursor));
   connect(pnlAbout, &TPanelButton::clicked, this, [this] { Guard([this] { pnlAboutClick(); }); });
+
+  btnUndo = new TImageButton("undobtn", TMainWindowCore::kHistoryButtonSize, this);
+  btnRedo = new TImageButton("redobtn", TMainWindowCore::kHistoryButtonSize, this);
+  for (TImageButton* button : {btnUndo, btnRedo}) {
+    button->setCursor(UI_.Cursors().Cursor(kAboutCursor));
+    button->hide();
+  }
+  connect(btnUndo, &TImageButton::clicked, this, [this] { Event([this] { Core_.UndoClick(); }); });
+  connect(btnRedo, &TImageButton::clicked, this, [this] { Event([this] { Core_.RedoClick(); }); });
 
   tmrTick = new QTimer(this);
   tmrTick->setInterval(TMainWindowCore::kTickInterval);
@@ -116,8 +125,10 @@ TFormVrell::TFormVrell(TQtUserInterface& ui, QWidget* parent)
 
 TFormVrell::~TFormVrell() {
   tmrTick->stop();
-  // The background holds an image of the library, which the core owns.
+  // The background and buttons hold the library, which the core owns.
   BG->SetLibrary(nullptr);
+  btnUndo->SetLibrary(nullptr);
+  btnRedo->SetLibrary(nullptr);
   UI_.Attach(nullptr, nullptr, {});
   if (Zoom_ != 1) {
     QApplication::setFont(DesignAppFont_);
@@ -136,6 +147,20 @@ void TFormVrell::Guard(F&& action) {
   }
 }
 
+template <class F>
+void TFormVrell::Event(F&& action) {
+  action();
+  Guard([this] { UpdateHistoryButtons(); });
+}
+
+void TFormVrell::UpdateHistoryButtons() {
+  const THistoryButtons state = Core_.HistoryButtons();
+  btnUndo->setEnabled(state.CanUndo);
+  btnRedo->setEnabled(state.CanRedo);
+  btnUndo->setVisible(state.Shown);
+  btnRedo->setVisible(state.Shown);
+}
+
 bool TFormVrell::FormCreate(const std::string& libraryFile) {
   // The application hooks: activation realizes the palette, an empty queue
   // lets the world know it is idle.
@@ -149,8 +174,12 @@ bool TFormVrell::FormCreate(const std::string& libraryFile) {
   }
   UI_.Cursors().Load();
   pnlAbout->setCursor(UI_.Cursors().Cursor(kAboutCursor));
+  btnUndo->setCursor(UI_.Cursors().Cursor(kAboutCursor));
+  btnRedo->setCursor(UI_.Cursors().Cursor(kAboutCursor));
   if (!Core_.FormCreate(libraryFile)) return false;
   BG->SetLibrary(Core_.Library());
+  btnUndo->SetLibrary(Core_.Library());
+  btnRedo->SetLibrary(Core_.Library());
   // The thumbnails were drawn while their boxes could not show them yet.
   for (int i = 1; i <= 4; ++i)
     Core_.PicPaint(i, {0, 0, kThumbBoxWidth, kThumbBoxHeight});
@@ -252,6 +281,8 @@ void TFormVrell::ApplyZoom(int zoom) {
   ZoomControls();
   UI_.SetCursorZoom(zoom);
   pnlAbout->setCursor(UI_.Cursors().Cursor(kAboutCursor));
+  btnUndo->setCursor(UI_.Cursors().Cursor(kAboutCursor));
+  btnRedo->setCursor(UI_.Cursors().Cursor(kAboutCursor));
   // Message boxes and any other window that takes the application's font.
   QApplication::setFont(RezoomFont(DesignAppFont_, 1, zoom));
   RezoomWidgets(Help_, from, zoom);
@@ -274,6 +305,8 @@ void TFormVrell::ZoomControls() {
     box->SetZoom(zoom);
   pnlAbout->setFont(DesignFont("Arial", 12 * zoom, true));
   pnlAbout->SetBevelWidth(zoom);
+  btnUndo->SetZoom(zoom);
+  btnRedo->SetZoom(zoom);
 }
 
 void TFormVrell::BringToFront() {
@@ -287,6 +320,7 @@ void TFormVrell::tmrTickTimer() {
   if (!Core_.GetWorld()) return;
   // A window that fills the screen counts as maximized.
   const TTickOutcome outcome = Core_.TickTimer(isMaximized() || isFullScreen());
+  UpdateHistoryButtons();
   if (lblVersion->isVisible() != outcome.ShowVersion) lblVersion->setVisible(outcome.ShowVersion);
   if (outcome.Close) close();
 }
@@ -300,6 +334,8 @@ void TFormVrell::ApplyLayout() {
   for (std::size_t i = 0; i < 4; ++i)
     PicBoxes[i]->move(Layout_.Pics[i].Left * zoom, Layout_.Pics[i].Top * zoom);
   bvlBorder->setGeometry(ToQRect(Layout_.Border, zoom));
+  btnUndo->setGeometry(ToQRect(Layout_.Undo, zoom));
+  btnRedo->setGeometry(ToQRect(Layout_.Redo, zoom));
 }
 
 // The design is laid out for the client area in design pixels and shown
@@ -348,6 +384,7 @@ void TFormVrell::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_CapsLock && !event->isAutoRepeat()) UI_.CapsLockPressed();
   bool handled = false;
   Guard([&] { handled = HandleShortcut(*event) || ForwardToGame(*event); });
+  Guard([this] { UpdateHistoryButtons(); });
   if (!handled) QWidget::keyPressEvent(event);
 }
 

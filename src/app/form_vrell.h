@@ -19,6 +19,7 @@
 #include <string>
 
 #include "app/display_settings.h"
+#include "app/image_button.h"
 #include "app/palette_view.h"
 #include "app/panel_button.h"
 #include "app/qt_user_interface.h"
@@ -80,6 +81,9 @@ class TFormVrell : public QWidget {
   QFrame* pnlFrame;
   TPaletteView* View;
   TPanelButton* pnlAbout;
+  // Undo and redo of the picture rooms, beside the view.
+  TImageButton* btnUndo;
+  TImageButton* btnRedo;
   QTimer* tmrTick;
   // Saving and printing pictures: the thumbnails' menu, Ctrl+S and Ctrl+P.
   TPictureActions* PictureActions;
@@ -107,6 +111,10 @@ class TFormVrell : public QWidget {
   void ApplyZoom(int zoom);
   void ZoomControls();
   void MakeWindows();
+  // Runs an event's action and brings the undo and redo buttons up to date.
+  template <class F>
+  void Event(F&& action);
+  void UpdateHistoryButtons();
 
   TQtUserInterface& UI_;
   TMainWindowCore Core_;

@@ -55,10 +55,11 @@ class TVrellRoom : public TRoom {
   // undone and redone; a load forgets them all. Undo and redo put back the
   // picture, the icon row, the selection and the background button as they
   // were, redrawn, with the thumbnail; while a drag is under way they wait.
-  void Undo();
-  void Redo();
-  bool CanUndo() const { return !Pending_ && History_.CanUndo(); }
-  bool CanRedo() const { return !Pending_ && History_.CanRedo(); }
+  bool KeepsHistory() const override { return true; }
+  void Undo() override;
+  void Redo() override;
+  bool CanUndo() const override { return !Pending_ && History_.CanUndo(); }
+  bool CanRedo() const override { return !Pending_ && History_.CanRedo(); }
   TPictureHistory& History() { return History_; }
 
   int PictureNumber() const { return PictureNumber_; }

@@ -3,6 +3,7 @@
 #include "base/exceptions.h"
 #include "engine/globals.h"
 #include "engine/register.h"
+#include "engine/room.h"
 #include "engine/world.h"
 #include "image/hot_image.h"
 #include "image/image_data.h"
@@ -186,7 +187,37 @@ TMainWindowLayout TMainWindowCore::DesignLayout() {
                  at(269, 346, ThumbBoxWidth(3), kThumbBoxHeight),
                  at(400, 346, ThumbBoxWidth(4), kThumbBoxHeight)};
   layout.Border = at(22, 332, 37, 33);
+  // Off the designed client area: the buttons find their places once the
+  // window knows its size.
+  layout.Undo = at(kDesignWidth, 22, kHistoryButtonSize, kHistoryButtonSize);
+  layout.Redo = at(kDesignWidth, 56, kHistoryButtonSize, kHistoryButtonSize);
   return layout;
+}
+
+// Every control of the design keeps its place, and inside the border there is
+// no free square big enough, so the buttons stand on the background outside
+// it: one above the other to the right, level with the top of the picture;
+// where a narrow (portrait) screen leaves no room there, side by side below
+// the border at its right; with room for neither, to the right, off the
+// window like the border itself.
+void TMainWindowCore::PlaceHistoryButtons(TMainWindowLayout& layout, std::int32_t clientWidth,
+                                          std::int32_t clientHeight) {
+  constexpr std::int32_t kGap = 8;      // from the border
+  constexpr std::int32_t kBetween = 6;  // between the two buttons
+  constexpr std::int32_t size = kHistoryButtonSize;
+  const auto at = [](std::int32_t x, std::int32_t y) { return TRect{x, y, x + size, y + size}; };
+  const TRect& border = layout.Border;
+  // The picture starts 15 pixels into the view, which starts inside the frame.
+  const std::int32_t pictureTop = layout.Frame.Top + 16;
+  const std::int32_t right = border.Right + kGap;
+  const std::int32_t below = border.Bottom + kGap;
+  if (right + size > clientWidth && below + size <= clientHeight) {
+    layout.Redo = at(layout.Frame.Right - size, below);
+    layout.Undo = at(layout.Redo.Left - kBetween - size, below);
+    return;
+  }
+  layout.Undo = at(right, pictureTop);
+  layout.Redo = at(right, pictureTop + size + kBetween);
 }
 
 TMainWindowLayout TMainWindowCore::FormResize(const TMainWindowLayout& layout,
@@ -206,6 +237,7 @@ TMainWindowLayout TMainWindowCore::FormResize(const TMainWindowLayout& layout,
   const TRect& f = moved.Frame;
   moved.Border = {f.Left - 18, f.Top - 18, f.Left - 18 + RectWidth(f) + 36,
                   f.Top - 18 + moved.Pics[0].Bottom + 36 - f.Top};
+  PlaceHistoryButtons(moved, clientWidth, clientHeight);
   return moved;
 }
 
@@ -235,6 +267,28 @@ bool TMainWindowCore::KeyDown(const TKeyStroke& key) {
     if (World_ != nullptr) used = World_->ViewKeyDown(key);
   });
   return used;
+}
+
+void TMainWindowCore::UndoClick() {
+  Guard([&] {
+    if (World_ != nullptr) World_->ViewUndo();
+  });
+}
+
+void TMainWindowCore::RedoClick() {
+  Guard([&] {
+    if (World_ != nullptr) World_->ViewRedo();
+  });
+}
+
+THistoryButtons TMainWindowCore::HistoryButtons() const {
+  THistoryButtons buttons;
+  const TRoom* room = World_ != nullptr ? World_->CurrentRoom : nullptr;
+  if (room == nullptr || !room->KeepsHistory()) return buttons;
+  buttons.Shown = true;
+  buttons.CanUndo = room->CanUndo();
+  buttons.CanRedo = room->CanRedo();
+  return buttons;
 }
 
 void TMainWindowCore::ViewPaint(const TRect& clip) {

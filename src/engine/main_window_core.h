@@ -29,6 +29,17 @@ struct TMainWindowLayout {
   TRect HelpPrompt;           // lblHelpPrompt
   std::array<TRect, 4> Pics;  // pbxPic1 .. pbxPic4
   TRect Border;               // bvlBorder
+  TRect Undo;                 // btnUndo, beside the view outside the border
+  TRect Redo;                 // btnRedo
+};
+
+// How the undo and redo buttons look: shown while a picture room is, each
+// enabled while its history has a step to take.
+struct THistoryButtons {
+  bool Shown = false;
+  bool CanUndo = false;
+  bool CanRedo = false;
+  bool operator==(const THistoryButtons&) const = default;
 };
 
 // What the window should do after a timer event.
@@ -40,6 +51,8 @@ struct TTickOutcome {
 class TMainWindowCore final : public IMainWindow {
  public:
   static constexpr std::int32_t kTickInterval = 55;  // milliseconds
+  static constexpr std::int32_t kHistoryButtonSize = 28;
+  static constexpr std::int32_t kDesignWidth = 538;  // the client area as designed
 
   explicit TMainWindowCore(IUserInterface& ui);
   ~TMainWindowCore() override;
@@ -74,6 +87,10 @@ class TMainWindowCore final : public IMainWindow {
                                       std::int32_t clientHeight);
   // The controls as laid out at design time.
   static TMainWindowLayout DesignLayout();
+  // The undo and redo buttons around Layout's border in a client area of the
+  // given size.
+  static void PlaceHistoryButtons(TMainWindowLayout& layout, std::int32_t clientWidth,
+                                  std::int32_t clientHeight);
 
   void ViewMouseDown(TMouseButton button, std::uint8_t shift, std::int32_t x, std::int32_t y);
   void ViewMouseUp(TMouseButton button, std::uint8_t shift, std::int32_t x, std::int32_t y);
@@ -81,6 +98,12 @@ class TMainWindowCore final : public IMainWindow {
   void ViewPaint(const TRect& clip);
   // A key pressed in the window; the answer tells whether the game used it.
   bool KeyDown(const TKeyStroke& key);
+  // The undo and redo buttons: the same steps as the keys.
+  void UndoClick();
+  void RedoClick();
+  // How the buttons should look now; asked after every event, since clicks,
+  // keys, ticks, loads and room changes all change it.
+  THistoryButtons HistoryButtons() const;
 
   static std::string VersionText();  // "V1.6.0 (1999-10-17)"
   static std::string ApplicationTitle();

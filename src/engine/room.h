@@ -81,6 +81,13 @@ class TRoom : public TIDNode {
   // A key pressed while the room is current; the answer tells whether the
   // room knew the key. No key means anything to a plain room.
   virtual bool KeyDown(const TKeyStroke& key);
+  // The history of changes behind the window's undo and redo buttons; only
+  // picture rooms keep one, so a plain room has nothing to undo.
+  virtual bool KeepsHistory() const { return false; }
+  virtual bool CanUndo() const { return false; }
+  virtual bool CanRedo() const { return false; }
+  virtual void Undo() {}
+  virtual void Redo() {}
   // Draws the room's picture as a thumbnail at At; only picture rooms have one.
   virtual void RenderThumbnail(TKP8ImageData& surface, TPoint at);
 

@@ -354,6 +354,30 @@ bool TWorld::ViewKeyDown(const TKeyStroke& key) {
   }
 }
 
+void TWorld::ViewUndo() {
+  if (IsInactive()) return;
+  try {
+    CurrentRoom->Undo();
+  } catch (const ZefException& e) {
+    ReportError(e.what());
+  } catch (...) {
+    UI_.MessageBox(TMessageKind::Plain, TMessageButtons::Ok, "ViewUndo: exception caught");
+    throw;
+  }
+}
+
+void TWorld::ViewRedo() {
+  if (IsInactive()) return;
+  try {
+    CurrentRoom->Redo();
+  } catch (const ZefException& e) {
+    ReportError(e.what());
+  } catch (...) {
+    UI_.MessageBox(TMessageKind::Plain, TMessageButtons::Ok, "ViewRedo: exception caught");
+    throw;
+  }
+}
+
 void TWorld::ViewMouseUp(TMouseButton, std::uint8_t, std::int32_t x, std::int32_t y) {
   if (Captured == nullptr) return;
   THitBox* box = Captured;

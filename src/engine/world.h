@@ -126,6 +126,10 @@ class TWorld {
   // A key pressed in the main window goes to the current room; the answer
   // tells whether the room knew it. Ignored while inactive.
   bool ViewKeyDown(const TKeyStroke& key);
+  // The window's undo and redo buttons: a step of the current room's
+  // history back or forward. Ignored while inactive.
+  void ViewUndo();
+  void ViewRedo();
   // Clip is the part of the view the window system wants repainted.
   void ViewPaint(const TRect& clip);
 

@@ -12,6 +12,7 @@
 #include "app/form_help.h"
 #include "app/form_vrell.h"
 #include "app/settings.h"
+#include "coloring/vrell_room.h"
 #include "engine/globals.h"
 #include "engine/room.h"
 #include "engine/world.h"
@@ -174,6 +175,66 @@ TEST_F(TMainWindowFixture, IdleTicksRepaintNothing) {
   }
   EXPECT_EQ(view.Paints, 0);
   EXPECT_EQ(thumb.Paints, 0);
+}
+
+TEST_F(TMainWindowFixture, UndoAndRedoButtonsFollowThePictureHistory) {
+  Start();
+  const auto tick = [&] {
+    for (int i = 0; i < 3; ++i)
+      Form->tmrTickTimer();
+    QApplication::processEvents();
+  };
+  const auto looks = [&] {
+    return std::string(Form->btnUndo->isVisible() ? "shown" : "hidden") +
+           (Form->btnUndo->isEnabled() ? " undo" : "") +
+           (Form->btnRedo->isEnabled() ? " redo" : "");
+  };
+  tick();
+  EXPECT_EQ(looks(), "hidden");
+  EXPECT_FALSE(Form->btnRedo->isVisible());
+
+  QTest::mouseClick(Form->PicBoxes[0], Qt::LeftButton);
+  tick();
+  auto& room = dynamic_cast<coloring::TVrellRoom&>(*Form->Core().GetWorld()->CurrentRoom);
+  EXPECT_EQ(looks(), "shown");
+  EXPECT_TRUE(Form->btnRedo->isVisible());
+  ASSERT_TRUE(Form->btnUndo->HasImage()) << "the art reached the program";
+  const QImage disabled = Form->btnUndo->grab().toImage();
+  const QImage before = Form->View->Image();
+
+  // A fill in the picture: the click itself brings the undo button to life.
+  room.ColorNo = 2;
+  QTest::mouseClick(Form->View, Qt::LeftButton, {}, QPoint(200, 100));
+  ASSERT_TRUE(room.CanUndo());
+  EXPECT_EQ(looks(), "shown undo");
+  EXPECT_NE(Form->btnUndo->grab().toImage(), disabled) << "an enabled button looks different";
+  tick();
+  const QImage after = Form->View->Image();
+  ASSERT_NE(after, before);
+
+  QTest::mouseClick(Form->btnUndo, Qt::LeftButton);
+  EXPECT_EQ(looks(), "shown redo");
+  tick();
+  EXPECT_EQ(Form->View->Image(), before);
+  QTest::mouseClick(Form->btnUndo, Qt::LeftButton);  // disabled: nothing happens
+  EXPECT_EQ(looks(), "shown redo");
+
+  QTest::mouseClick(Form->btnRedo, Qt::LeftButton);
+  EXPECT_EQ(looks(), "shown undo");
+  tick();
+  EXPECT_EQ(Form->View->Image(), after);
+  // The keys take the same steps and the buttons follow them too.
+  QTest::keyClick(Form.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(looks(), "shown redo");
+
+  // Outside the picture rooms the buttons go; the history stays with its room.
+  Form->Core().GetWorld()->GoRoom("TITLE");
+  tick();
+  EXPECT_EQ(looks(), "hidden");
+  Form->Core().GetWorld()->GoRoom("VRELL1");
+  tick();
+  EXPECT_EQ(looks(), "shown redo");
+  EXPECT_TRUE(Boxes.empty()) << Boxes[0];
 }
 
 TEST_F(TMainWindowFixture, ClosingSavesSlotOneOnce) {

@@ -206,6 +206,12 @@ TEST_F(TZoomWindowFixture, FitChoosesTheZoomOfTheScreenAndCentresTheView) {
   }
   EXPECT_EQ(Form->PicBoxes[0]->size(), QSize(129 * zoom, 79 * zoom));
   EXPECT_EQ(Form->pnlAbout->size(), QSize(69 * zoom, 17 * zoom));
+  // The undo and redo buttons stand on the window, right of the view's border.
+  for (const QWidget* button : {Form->btnUndo, Form->btnRedo}) {
+    EXPECT_EQ(button->size(), QSize(28 * zoom, 28 * zoom));
+    EXPECT_TRUE(Form->rect().contains(button->geometry()));
+    EXPECT_GE(button->x(), Form->bvlBorder->geometry().right());
+  }
   EXPECT_EQ(Form->lblHelpPrompt->font().pixelSize(), 12 * zoom);
   EXPECT_EQ(Help.size(), QSize(290 * zoom, 130 * zoom));
   EXPECT_EQ(About.cmdOK->geometry(), QRect(342 * zoom, 248 * zoom, 75 * zoom, 25 * zoom));

@@ -65,6 +65,41 @@ TEST(MainWindowLayout, ResizeCentresTheViewAndThumbnails) {
   EXPECT_EQ(TMainWindowCore::FormResize(TMainWindowCore::DesignLayout(), 511, 420).Frame.Left, -1);
 }
 
+TEST(MainWindowLayout, HistoryButtonsCoverNothingAndStayOnTheWindowWhereItHasRoom) {
+  // Client sizes in design pixels: landscape screens at their fit zoom, a
+  // portrait one, one just too narrow for the right-hand place, and the
+  // design itself (room for neither: right of the border, off the window).
+  const struct {
+    std::int32_t Width, Height;
+    bool Right, Fits;
+  } cases[] = {
+      {1024, 740, true, true}, {960, 525, true, true},  {622, 512, true, true},
+      {620, 600, false, true}, {600, 960, false, true}, {538, 433, true, false},
+  };
+  for (const auto& c : cases) {
+    const TMainWindowLayout l =
+        TMainWindowCore::FormResize(TMainWindowCore::DesignLayout(), c.Width, c.Height);
+    const std::string at = std::to_string(c.Width) + " x " + std::to_string(c.Height);
+    for (const TRect& button : {l.Undo, l.Redo}) {
+      EXPECT_EQ(RectWidth(button), 28) << at;
+      EXPECT_EQ(RectHeight(button), 28) << at;
+      const TRect onWindow{0, 0, c.Width, c.Height};
+      EXPECT_EQ(IntersectRect(button, onWindow) == button, c.Fits) << at;
+      for (const TRect& control : {l.Frame, l.About, l.Version, l.HelpPrompt, l.Pics[0], l.Pics[1],
+                                   l.Pics[2], l.Pics[3], l.Border})
+        EXPECT_TRUE(IsRectEmpty(IntersectRect(button, control))) << at;
+    }
+    EXPECT_TRUE(IsRectEmpty(IntersectRect(l.Undo, l.Redo))) << at;
+    if (c.Right) {
+      EXPECT_EQ(l.Undo.Left, l.Redo.Left) << at << ": one above the other";
+      EXPECT_LT(l.Undo.Top, l.Redo.Top) << at;
+    } else {
+      EXPECT_EQ(l.Undo.Top, l.Redo.Top) << at << ": side by side below";
+      EXPECT_LT(l.Undo.Left, l.Redo.Left) << at;
+    }
+  }
+}
+
 TEST_F(MainWindowTest, ThumbnailClicksMoveTheFrameAndEnterThePicture) {
   StartGame();
   const auto frameColor = [&](int n) {

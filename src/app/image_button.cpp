@@ -1,0 +1,93 @@
+#include "app/image_button.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "app/indexed_image.h"
+#include "image/image_data.h"
+#include "image/kp8_library.h"
+
+namespace vrell {
+
+TImageButton::TImageButton(const QString& imageName, int frameHeight, QWidget* parent)
+    : QWidget(parent), ImageName_(imageName), FrameHeight_(frameHeight) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+TImageButton::~TImageButton() {
+  SetLibrary(nullptr);
+}
+
+void TImageButton::SetLibrary(TKP8Library* library) {
+  if (Library_) Library_->UnregisterReference(Library_);
+  Library_ = library;
+  Frames_ = QImage();
+  if (Library_) {
+    Library_->RegisterReference(Library_);
+    LoadFrames();
+  }
+  update();
+}
+
+void TImageButton::SetZoom(int zoom) {
+  if (zoom == Zoom_) return;
+  Zoom_ = zoom;
+  Frames_ = QImage();
+  LoadFrames();
+  update();
+}
+
+int TImageButton::Frame() const {
+  return !isEnabled() ? 2 : Pressed_ ? 1 : 0;
+}
+
+// The pixels are copied out once; the image itself goes back to the library.
+void TImageButton::LoadFrames() {
+  const std::string name = ImageName_.toStdString();
+  if (!Library_ || !Library_->ImageExists(name)) return;
+  TImageNode* node = Library_->LoadImage(name);
+  try {
+    const TKP8ImageData* surface = Library_->GetImageData(node);
+    TIndexedImage pixels(surface->Width, surface->Height, Zoom_);
+    pixels.SelectPalette(Library_->GetHPal());
+    Library_->DrawImage(pixels, {0, 0}, node);
+    if (surface->Height >= 3 * FrameHeight_) Frames_ = pixels.Image();
+  } catch (...) {
+    Library_->ReleaseImage(node);
+    throw;
+  }
+  Library_->ReleaseImage(node);
+}
+
+void TImageButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (Frames_.isNull()) {
+    painter.fillRect(rect(), palette().window());
+    return;
+  }
+  const int height = FrameHeight_ * Zoom_;
+  painter.drawImage(QPoint(0, 0), Frames_, QRect(0, Frame() * height, Frames_.width(), height));
+}
+
+void TImageButton::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  Pressed_ = true;
+  update();
+}
+
+void TImageButton::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !Pressed_) return;
+  Pressed_ = false;
+  update();
+  if (rect().contains(event->position().toPoint()) && isEnabled()) emit clicked();
+}
+
+void TImageButton::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::EnabledChange) {
+    Pressed_ = false;
+    update();
+  }
+  QWidget::changeEvent(event);
+}
+
+}  // namespace vrell
