@@ -101,6 +101,9 @@ class TVrellDrawing {
 
  private:
   std::unique_ptr<MapRecord> CopyRecord(int itemNo) const;
+  // RestoreState for a step that only coloured; false (nothing changed) for
+  // any other step.
+  bool RestoreColors(const TPictureState& wanted, const TPictureState& live, TPictureState& now);
 
   TKP8ImageData* Target_ = nullptr;
   TMapData Map_;

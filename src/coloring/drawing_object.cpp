@@ -8,6 +8,7 @@
 #include "base/stream_fields.h"
 #include "coloring/catalogue.h"
 #include "coloring/exceptions.h"
+#include "coloring/picture_state.h"
 
 namespace vrell::coloring {
 
@@ -122,6 +123,14 @@ TRect TVrellDrawingObject::FillAt(TPoint p, std::uint8_t color) {
   ReadRegionColors();
   if (IsRectEmpty(changed)) return {};
   return RectAddPt(changed, Position_);
+}
+
+TRect TVrellDrawingObject::RestoreColors(const TPixelBlock& pixels,
+                                         std::unique_ptr<MapRecord> map) {
+  ++PixelVersion_;
+  Map_ = std::move(map);
+  const TRect changed = pixels.UnpackChanges(Surface());
+  return IsRectEmpty(changed) ? TRect{} : RectAddPt(changed, Position_);
 }
 
 void TVrellDrawingObject::SetMirrored(bool mirrored) {

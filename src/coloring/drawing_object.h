@@ -18,6 +18,8 @@
 
 namespace vrell::coloring {
 
+struct TPixelBlock;
+
 class TVrellDrawingObject : public TZefNode {
  public:
   static constexpr std::uint8_t kClassID = 14;
@@ -56,6 +58,10 @@ class TVrellDrawingObject : public TZefNode {
   void DrawTo(TKP8ImageData* surface, TPoint offset);
   // A copy of the pixels with the same see-through setting.
   std::unique_ptr<THotImage> CopyImage();
+  // Puts back the colours the object once had: Pixels (of the object's
+  // size) and the region colours of Map. Returns the changed rectangle in
+  // picture coordinates (empty when nothing changed).
+  TRect RestoreColors(const TPixelBlock& pixels, std::unique_ptr<MapRecord> map);
 
   // The saved record: class number 14, position, the mirror and half flags
   // and one colour per region. Unlike other nodes this reads its class

@@ -14,6 +14,36 @@ namespace {
 
 constexpr std::size_t kLongestRun = 255;
 
+// Where the run of Color that starts at P ends, Limit at the latest. Line art
+// is mostly long runs, so whole words are compared while they can be.
+const std::uint8_t* RunEnd(const std::uint8_t* p, const std::uint8_t* limit, std::uint8_t color) {
+  const std::uint64_t pattern = 0x0101010101010101ull * color;
+  while (limit - p >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    if (word != pattern) break;
+    p += 8;
+  }
+  while (p < limit && *p == color)
+    ++p;
+  return p;
+}
+
+// Unpacks the runs of one row from Data at I into Row (Width pixels);
+// answers where the next row's runs start.
+std::size_t UnpackRow(const std::vector<std::uint8_t>& data, std::size_t i, std::uint8_t* row,
+                      std::size_t width) {
+  std::uint8_t* p = row;
+  std::uint8_t* const end = row + width;
+  while (p < end && i + 2 <= data.size()) {
+    const std::size_t length = std::min<std::size_t>(data[i + 1], end - p);
+    std::memset(p, data[i], length);
+    p += length;
+    i += 2;
+  }
+  return i;
+}
+
 }  // namespace
 
 std::shared_ptr<const TPixelBlock> TPixelBlock::Pack(TKP8ImageData& surface) {
@@ -32,9 +62,7 @@ std::shared_ptr<const TPixelBlock> TPixelBlock::Pack(TKP8ImageData& surface) {
     while (p < end) {
       const std::uint8_t color = *p;
       const std::uint8_t* const limit = p + std::min<std::size_t>(kLongestRun, end - p);
-      const std::uint8_t* q = p + 1;
-      while (q < limit && *q == color)
-        ++q;
+      const std::uint8_t* const q = RunEnd(p + 1, limit, color);
       data.push_back(color);
       data.push_back(static_cast<std::uint8_t>(q - p));
       p = q;
@@ -44,42 +72,38 @@ std::shared_ptr<const TPixelBlock> TPixelBlock::Pack(TKP8ImageData& surface) {
   return block;
 }
 
-bool TPixelBlock::Matches(TKP8ImageData& surface) const {
-  if (surface.Width != Width || surface.Height != Height || surface.Transparent != Transparent ||
-      surface.TransparentIndex != TransparentIndex) {
-    return false;
-  }
-  std::size_t i = 0;
-  for (std::int32_t y = 0; y < Height; ++y) {
-    const std::uint8_t* p = surface.Row(y);
-    const std::uint8_t* const end = p + Width;
-    while (p < end) {
-      if (i + 2 > Data.size()) return false;
-      const std::uint8_t color = Data[i];
-      const std::size_t length = Data[i + 1];
-      i += 2;
-      if (length > static_cast<std::size_t>(end - p) || p[0] != color) return false;
-      // Every pixel of the run equals its neighbour, and the first is Color.
-      if (length > 1 && std::memcmp(p, p + 1, length - 1) != 0) return false;
-      p += length;
-    }
-  }
-  return i == Data.size();
+bool TPixelBlock::SameAs(const TPixelBlock& other) const {
+  return Width == other.Width && Height == other.Height && Transparent == other.Transparent &&
+         TransparentIndex == other.TransparentIndex && Data == other.Data;
 }
 
 void TPixelBlock::Unpack(TKP8ImageData& surface) const {
   std::size_t i = 0;
+  for (std::int32_t y = 0; y < Height; ++y)
+    i = UnpackRow(Data, i, surface.Row(y), Width);
+  surface.SetTransparency(TransparentIndex, Transparent);
+}
+
+TRect TPixelBlock::UnpackChanges(TKP8ImageData& surface) const {
+  TRect changed{Width, Height, 0, 0};
+  std::vector<std::uint8_t> row(Width);
+  std::size_t i = 0;
   for (std::int32_t y = 0; y < Height; ++y) {
-    std::uint8_t* p = surface.Row(y);
-    std::uint8_t* const end = p + Width;
-    while (p < end && i + 2 <= Data.size()) {
-      const std::size_t length = std::min<std::size_t>(Data[i + 1], end - p);
-      std::memset(p, Data[i], length);
-      p += length;
-      i += 2;
-    }
+    i = UnpackRow(Data, i, row.data(), Width);
+    std::uint8_t* const live = surface.Row(y);
+    if (std::memcmp(live, row.data(), Width) == 0) continue;
+    std::int32_t first = 0;
+    while (live[first] == row[static_cast<std::size_t>(first)])
+      ++first;
+    std::int32_t last = Width;
+    while (live[last - 1] == row[static_cast<std::size_t>(last - 1)])
+      --last;
+    std::memcpy(live, row.data(), Width);
+    changed = {std::min(changed.Left, first), std::min(changed.Top, y),
+               std::max(changed.Right, last), std::max(changed.Bottom, y + 1)};
   }
   surface.SetTransparency(TransparentIndex, Transparent);
+  return IsRectEmpty(changed) ? TRect{} : changed;
 }
 
 bool TPictureState::SameLook(const TPictureState& other) const {
@@ -108,7 +132,8 @@ TPixelBlockPtr PixelsOf(TVrellDrawingObject& obj, const TPictureState* reference
     if (same != nullptr) {
       if (same->PixelVersion == obj.PixelVersion()) return same->Pixels;
       // A fill with the colour a region has already changes nothing.
-      if (same->Pixels->Matches(obj.Surface())) return same->Pixels;
+      TPixelBlockPtr packed = TPixelBlock::Pack(obj.Surface());
+      return packed->SameAs(*same->Pixels) ? same->Pixels : packed;
     }
   }
   return TPixelBlock::Pack(obj.Surface());
@@ -133,6 +158,37 @@ std::unique_ptr<THotImage> ImageOf(const TPixelBlock& pixels) {
   return image;
 }
 
+// The smallest rectangle holding A and B, either of which may be empty.
+TRect Covering(const TRect& a, const TRect& b) {
+  if (IsRectEmpty(a)) return b;
+  if (IsRectEmpty(b)) return a;
+  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+          std::max(a.Bottom, b.Bottom)};
+}
+
+// Whether two map records differ in their region colours at most.
+bool SameRegions(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+  if (a.size() != b.size()) return false;
+  MapRecord left(a);
+  MapRecord right(b);
+  if (left.RegionCount() != right.RegionCount()) return false;
+  for (int r = 1; r <= left.RegionCount(); ++r) {
+    left.SetColor(r, 0);
+    right.SetColor(r, 0);
+  }
+  return left.Bytes() == right.Bytes();
+}
+
+// Whether Obj, last seen as Live, becomes Wanted by its colours alone.
+bool OnlyColorsDiffer(const TVrellDrawingObject& obj, const TObjectState& live,
+                      const TObjectState& wanted) {
+  return live.Serial == obj.Serial() && live.PixelVersion == obj.PixelVersion() &&
+         wanted.Position == obj.Position() && live.Position == obj.Position() &&
+         wanted.Mirrored == live.Mirrored && wanted.Half == live.Half &&
+         wanted.Selected == obj.Selected && wanted.Pixels->Width == live.Pixels->Width &&
+         wanted.Pixels->Height == live.Pixels->Height && SameRegions(wanted.Map, live.Map);
+}
+
 // Whether Live, the state Obj was last seen in, shows what Wanted shows, so
 // that Obj can stand for it.
 bool CanStandFor(const TObjectState& live, const TVrellDrawingObject& obj,
@@ -155,7 +211,51 @@ TPictureState TVrellDrawing::CaptureState(const TPictureState* reference) {
   return state;
 }
 
+bool TVrellDrawing::RestoreColors(const TPictureState& wanted, const TPictureState& live,
+                                  TPictureState& now) {
+  if (wanted.Plain != Plain_ || live.Plain != Plain_ || !(wanted.Cascade == Cascade_) ||
+      wanted.Background.has_value() != (Background_ != nullptr) ||
+      live.Background.has_value() != (Background_ != nullptr) ||
+      wanted.Objects.size() != static_cast<std::size_t>(ObjectCount()) ||
+      live.Objects.size() != wanted.Objects.size()) {
+    return false;
+  }
+  std::vector<TVrellDrawingObject*> objects;
+  objects.reserve(wanted.Objects.size());
+  for (auto* obj : Objects_.Nodes<TVrellDrawingObject>())
+    objects.push_back(obj);
+  if (Background_ && !OnlyColorsDiffer(*Background_, *live.Background, *wanted.Background)) {
+    return false;
+  }
+  for (std::size_t k = 0; k < objects.size(); ++k) {
+    if (!OnlyColorsDiffer(*objects[k], live.Objects[k], wanted.Objects[k])) return false;
+  }
+
+  now = wanted;
+  TRect changed{};
+  const auto restore = [&](TVrellDrawingObject& obj, const TObjectState& was,
+                           const TObjectState& to, TObjectState& state) {
+    if (to.Pixels != was.Pixels || to.Map != was.Map) {
+      const TRect r = obj.RestoreColors(*to.Pixels, std::make_unique<MapRecord>(to.Map));
+      changed = Covering(changed, r);
+    }
+    state.Serial = obj.Serial();
+    state.PixelVersion = obj.PixelVersion();
+  };
+  if (Background_) restore(*Background_, *live.Background, *wanted.Background, *now.Background);
+  for (std::size_t k = 0; k < objects.size(); ++k)
+    restore(*objects[k], live.Objects[k], wanted.Objects[k], now.Objects[k]);
+  // A fill leaves the chart as it is, and so does taking colours back; only
+  // the pixels that changed need drawing.
+  if (!IsRectEmpty(changed)) Redraw(changed);
+  return true;
+}
+
 TPictureState TVrellDrawing::RestoreState(const TPictureState& wanted, const TPictureState* live) {
+  if (live != nullptr) {
+    TPictureState now;
+    if (RestoreColors(wanted, *live, now)) return now;
+  }
   // Objects whose pixels and regions are already right are moved, not made
   // again: an undone fill rebuilds one object, an undone drag none.
   std::vector<std::unique_ptr<TVrellDrawingObject>> pool;

@@ -31,11 +31,14 @@ struct TPixelBlock {
 
   // Packs every pixel of Surface.
   static std::shared_ptr<const TPixelBlock> Pack(TKP8ImageData& surface);
-  // Whether Surface holds exactly these pixels and this see-through setting.
-  bool Matches(TKP8ImageData& surface) const;
+  // The same pixels and see-through setting.
+  bool SameAs(const TPixelBlock& other) const;
   // Writes the pixels into Surface, which has this block's size; draws no
   // damage, since the surface is not on screen.
   void Unpack(TKP8ImageData& surface) const;
+  // Unpack writing only the rows that differ; answers the rectangle of
+  // Surface that changed (empty when none did).
+  TRect UnpackChanges(TKP8ImageData& surface) const;
   std::size_t Bytes() const { return sizeof(TPixelBlock) + Data.capacity(); }
 };
 

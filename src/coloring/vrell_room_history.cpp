@@ -1,3 +1,5 @@
+#include <array>
+#include <optional>
 #include <utility>
 
 #include "coloring/vrell_room.h"
@@ -54,6 +56,17 @@ void TVrellRoom::Redo() {
 }
 
 void TVrellRoom::ApplyState(const TRoomPictureState& state) {
+  // What the panel buttons and icon cells show now, so that only those that
+  // change are drawn again.
+  const auto iconLooks = [this] {
+    std::array<std::pair<std::optional<std::uint8_t>, bool>, kMaxObjects + 1> looks{};
+    for (int k = 1; k <= kMaxObjects; ++k)
+      looks[static_cast<std::size_t>(k)] = {Picture_->ItemNoOf(IconMap[k]), k == SelectedIcon};
+    return looks;
+  };
+  const auto buttonLooks = [this] { return std::pair(ButtonDown, ObjectCount >= kMaxObjects); };
+  const auto iconsBefore = iconLooks();
+  const auto buttonsBefore = buttonLooks();
   try {
     Live_ = Picture_->RestoreState(state.Picture, Live_ ? &*Live_ : nullptr);
   } catch (...) {
@@ -75,9 +88,12 @@ void TVrellRoom::ApplyState(const TRoomPictureState& state) {
   if (state.Shift == WorldFlag(wfShift)) RestoreToolStates(state.ToolStates);
   UpdateObjectButtons();
   if (Shown()) {
-    DrawButtons();
-    for (int k = 1; k <= kMaxObjects; ++k)
-      DrawIcon(k);
+    if (buttonLooks() != buttonsBefore) DrawButtons();
+    const auto icons = iconLooks();
+    for (int k = 1; k <= kMaxObjects; ++k) {
+      const auto cell = static_cast<std::size_t>(k);
+      if (icons[cell] != iconsBefore[cell]) DrawIcon(k);
+    }
   }
   RefreshThumbnail();
 }

@@ -51,7 +51,10 @@ inline std::vector<std::uint8_t> GameLibraryBytes() {
   };
   writer.AddImage("picon_up", frame(200), seeThrough0);
   writer.AddImage("picon_dn", frame(210), seeThrough0);
-  writer.AddImage("vrlroom", Blank(512, 320, 5));
+  // The icon row's well in the empty cells' colour, as the room draws them.
+  writer.AddImage("vrlroom", Paint(512, 320, [](int x, int y) {
+                    return x >= 108 && x < 108 + 15 * 19 && y >= 252 && y < 271 ? 62 : 5;
+                  }));
   writer.AddImage("vrellbtn", Paint(42, 78, [](int, int y) { return y < 39 ? 50 : 51; }));
   for (int p = 1; p <= 4; ++p) {
     writer.AddImage("btnface" + std::to_string(p),
