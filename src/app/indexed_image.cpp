@@ -21,17 +21,19 @@ std::array<QRgb, 256> GreyRamp() {
 }  // namespace
 
 TIndexedImage::TIndexedImage(int width, int height, int zoom)
-    : Image_(width * zoom, height * zoom, QImage::Format_RGB32),
-      Width_(width),
-      Height_(height),
-      Zoom_(zoom),
-      Colors_(GreyRamp()) {
-  Image_.fill(Qt::black);
+    : Width_(width), Height_(height), Zoom_(zoom), Colors_(GreyRamp()) {}
+
+const QImage& TIndexedImage::Image() const {
+  if (Image_.isNull()) {
+    Image_ = QImage(Width_ * Zoom_, Height_ * Zoom_, QImage::Format_RGB32);
+    Image_.fill(Qt::black);
+  }
+  return Image_;
 }
 
 void TIndexedImage::SetZoom(int zoom) {
   if (zoom == Zoom_) return;
-  Image_ = ZoomImage(UnzoomImage(Image_, Zoom_), zoom);
+  if (!Image_.isNull()) Image_ = ZoomImage(UnzoomImage(Image_, Zoom_), zoom);
   Zoom_ = zoom;
   LastCopied_ = QRect();
 }
@@ -59,6 +61,7 @@ int TIndexedImage::CopyIndexed(int destX, int destY, int width, int height, int 
   const int colStart = std::max({0, -destX, -sourceX});
   const int colEnd = std::min({width, Width_ - destX, source.Width - sourceX});
   if (colStart >= colEnd) return 0;
+  Image();
   const int zoom = Zoom_;
   const std::size_t zoomedBytes =
       static_cast<std::size_t>(colEnd - colStart) * static_cast<std::size_t>(zoom) * sizeof(QRgb);

@@ -22,8 +22,9 @@ class TIndexedImage : public IPaletteDevice {
   int CopyIndexed(int destX, int destY, int width, int height, int sourceX, int sourceY,
                   const TIndexedBitmap& source) override;
 
-  // The pixels, zoomed.
-  const QImage& Image() const { return Image_; }
+  // The pixels, zoomed. They start black and are made on first use, so a
+  // view zoomed at start never fills and rescales pixels it then throws away.
+  const QImage& Image() const;
   // The part of the zoomed image the last copy changed (empty when it
   // changed none).
   QRect LastCopied() const { return LastCopied_; }
@@ -33,7 +34,7 @@ class TIndexedImage : public IPaletteDevice {
   void SetZoom(int zoom);
 
  private:
-  QImage Image_;
+  mutable QImage Image_;
   int Width_;
   int Height_;
   int Zoom_;

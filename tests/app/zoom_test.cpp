@@ -103,6 +103,18 @@ TEST(Zoom, CopiesLandAsBlocksAndKeepTheirPixelsAcrossZoomChanges) {
     image.SetZoom(4);
     EXPECT_EQ(image.Image(), ZoomImage(plain.Image(), 4));
   }
+  // Zoomed before anything was drawn, as the view is at start: black at the
+  // new size, then the same pixels as an image made at that zoom.
+  TIndexedImage late(8, 6, 1), made(8, 6, 3);
+  late.SetZoom(3);
+  QImage black(24, 18, QImage::Format_RGB32);
+  black.fill(Qt::black);
+  EXPECT_EQ(late.Image(), black);
+  for (TIndexedImage* image : {&late, &made}) {
+    image->SelectPalette(&palette);
+    image->CopyIndexed(4, 5, 3, 2, 1, 0, source.Bitmap);
+  }
+  EXPECT_EQ(late.Image(), made.Image());
 }
 
 TEST(Zoom, DisplaySettingsKeepTheirValuesAndReadOddOnesAsDefaults) {
