@@ -7,12 +7,15 @@
 #   first frame: from just before the process starts to its first frame shown
 #                (the title room for the game);
 #   peak RSS:    the process's peak resident memory 5 seconds after its start.
-# Each program runs RUNS times (default 7), alternating, after one warm-up
-# run each; the medians are printed and written to build/bench-startup/.
+# Each program runs RUNS times (default 9), alternating, after one warm-up
+# run each. Printed and written to build/bench-startup/: the processor, the
+# load, the medians of each program and the median of the ratios of the runs
+# side by side (a game run and the minimal run right after it share the
+# machine's load, so that ratio holds on a busy or a different machine).
 # Usage: bench/startup.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs="${RUNS:-7}"
+runs="${RUNS:-9}"
 build=build/bench-startup
 
 scripts/install-deps.sh build
@@ -22,6 +25,7 @@ cmake --build "$build" --target vrell vrell-settings vrell_data >/dev/null
 cmake -S bench/minimal_qt -B "$build/minimal_qt" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build/minimal_qt" >/dev/null
 
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/config/vrell" "$work/saves" "$work/runtime"
@@ -48,20 +52,30 @@ for entry in "${screens[@]}"; do
     done'
 done
 
+cpu=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
+load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-value() { awk -v n="$1" -v k="$2" '$1 == n { split($2, p, "="); if (p[1] == k) print p[2] }' "$3" | median; }
+values() { awk -v n="$1" -v k="$2" '$1 == n { split($2, p, "="); if (p[1] == k) print p[2] }' "$3"; }
+value() { values "$@" | median; }
+# The ratio of each game run to the minimal run after it, then their median.
+ratio() { paste <(values game "$1" "$2") <(values minimal "$1" "$2") | awk '{ print $1 / $2 }' | median; }
 
 report="$build/startup-results.txt"
 {
   echo "Whole-process start-up, median of $runs runs each, Xvfb at each screen size (24 bits), $(date -u +%F)"
+  echo "Processor: $cpu ($(nproc) CPUs); load average before: $load_before, after: $load_after"
   printf '%-40s %12s %12s %8s\n' "" "game" "minimal Qt" "ratio"
   for entry in "${screens[@]}"; do
     zoom=${entry#*:} screen=${entry%:*} out="$work/results-${entry#*:}"
     game_frame=$(value game first_frame_ms "$out"); minimal_frame=$(value minimal first_frame_ms "$out")
     game_rss=$(value game peak_rss_kb "$out"); minimal_rss=$(value minimal peak_rss_kb "$out")
-    awk -v g="$game_frame" -v m="$minimal_frame" -v l="first frame (ms), zoom $zoom on $screen" \
-      'BEGIN { printf "%-40s %12.1f %12.1f %8.2f\n", l, g, m, g / m }'
-    awk -v g="$game_rss" -v m="$minimal_rss" -v l="peak RSS after 5 s (MB), zoom $zoom" \
-      'BEGIN { printf "%-40s %12.1f %12.1f %8.2f\n", l, g / 1024, m / 1024, g / m }'
+    frame_ratio=$(ratio first_frame_ms "$out"); rss_ratio=$(ratio peak_rss_kb "$out")
+    awk -v g="$game_frame" -v m="$minimal_frame" -v r="$frame_ratio" \
+      -v l="first frame (ms), zoom $zoom on $screen" \
+      'BEGIN { printf "%-40s %12.1f %12.1f %8.2f\n", l, g, m, r }'
+    awk -v g="$game_rss" -v m="$minimal_rss" -v r="$rss_ratio" \
+      -v l="peak RSS after 5 s (MB), zoom $zoom" \
+      'BEGIN { printf "%-40s %12.1f %12.1f %8.2f\n", l, g / 1024, m / 1024, r }'
   done
+  echo "ratio: the median of the ratios of each game run to the minimal run right after it"
 } | tee "$report"
