@@ -23,6 +23,7 @@
 #include "engine/globals.h"
 #include "engine/main_window_core.h"
 #include "engine/world.h"
+#include "game/register.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ class TGame {
     std::filesystem::create_directories(Install_);
     vrell::InstallFolder = Install_.string() + "/";
     vrell::RandSeed(1);
+    vrell::RegisterGameClasses();
     if (!Driver.Start(vrell::HomeFolder + "vrell.kp8")) {
       throw std::runtime_error("the game does not start on the data in " + vrell::HomeFolder);
     }

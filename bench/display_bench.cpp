@@ -22,6 +22,7 @@
 #include "engine/globals.h"
 #include "engine/main_window_core.h"
 #include "engine/world.h"
+#include "game/register.h"
 #include "headless/headless_platform.h"
 
 namespace {
@@ -82,6 +83,7 @@ class TGame {
     std::filesystem::create_directories(Install_);
     vrell::InstallFolder = Install_.string() + "/";
     vrell::RandSeed(1);
+    vrell::RegisterGameClasses();
     Core = std::make_unique<vrell::TMainWindowCore>(UI);
     if (!Core->FormCreate(vrell::HomeFolder + "vrell.kp8"))
       throw std::runtime_error("the game does not start on the data in " + vrell::HomeFolder);

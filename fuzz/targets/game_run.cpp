@@ -8,6 +8,7 @@
 #include "engine/hit_box.h"
 #include "engine/room.h"
 #include "engine/world.h"
+#include "game/register.h"
 #include "targets.h"
 
 namespace vrell::fuzz {
@@ -66,6 +67,7 @@ TGameRun::TGameRun(const std::map<std::string, TSharedBytes>& dataFiles, const T
 TGameRun::~TGameRun() = default;
 
 bool TGameRun::Start() {
+  RegisterGameClasses();
   const bool started = Driver.Start(HomeFolder + "vrell.kp8");
   // A game that reads its saved game other than through the file source
   // would leave this harness fuzzing nothing while it seemed to work.

@@ -17,6 +17,7 @@
 #include "app/picture_actions.h"
 #include "app/settings.h"
 #include "app/zoom.h"
+#include "game/register.h"
 #include "image/kp8_library.h"
 #include "platform/user_interface.h"
 
@@ -172,6 +173,7 @@ bool TFormVrell::FormCreate(const std::string& libraryFile) {
   if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
     connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { Core_.AppIdle(); });
   }
+  RegisterGameClasses();
   UI_.Cursors().Load();
   pnlAbout->setCursor(UI_.Cursors().Cursor(kAboutCursor));
   btnUndo->setCursor(UI_.Cursors().Cursor(kAboutCursor));

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "coloring/picture_export.h"
 #include "engine/main_window_core.h"
+#include "game/saved_pictures.h"
 
 namespace vrell {
 
@@ -112,9 +112,9 @@ bool PrintPicture(QPrinter& printer, const QImage& picture) {
 }
 
 int ExportSavedPictures(const QString& folder, int scale, const std::string& libraryFile) {
-  coloring::TSavedPictures saved;
+  TSavedPictures saved;
   try {
-    saved = coloring::ReadSavedPictures(libraryFile);
+    saved = ReadSavedPictures(libraryFile);
   } catch (const std::exception& error) {
     // Messages made for a box break their lines; a terminal gets one line.
     std::cerr << "vrell: "

@@ -28,7 +28,7 @@
 #include "base/random.h"
 #include "engine/globals.h"
 #include "engine/main_window_core.h"
-#include "engine/register.h"
+#include "game/register.h"
 
 #ifdef _WIN32
 #include "app/settings_native_store.h"

@@ -2,7 +2,6 @@
 
 #include "base/exceptions.h"
 #include "engine/globals.h"
-#include "engine/register.h"
 #include "engine/room.h"
 #include "engine/world.h"
 #include "image/hot_image.h"
@@ -50,7 +49,6 @@ std::string TMainWindowCore::ApplicationTitle() {
 
 bool TMainWindowCore::FormCreate(const std::string& libraryFile) {
   try {
-    RegisterGameClasses();
     Library_ = std::make_unique<TKP8Library>(UI_.Display());
     Library_->Open(libraryFile);
     ImageLibrary = Library_.get();

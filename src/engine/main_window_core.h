@@ -62,6 +62,7 @@ class TMainWindowCore final : public IMainWindow {
   // Opens the library LibraryFile, makes the thumbnails and frames, creates
   // the world, starts it and enters the start room. On any error it shows
   // the start-up message in a plain box and answers false (StartupFailed).
+  // The game's classes must have been registered (RegisterGameClasses).
   bool FormCreate(const std::string& libraryFile);
 
   // One timer event: the ticks elapsed since the last, rounded to the

@@ -1,6 +1,5 @@
 #include "engine/register.h"
 
-#include "coloring/register.h"
 #include "engine/disk_ops_room.h"
 #include "engine/hit_box.h"
 #include "engine/room.h"
@@ -18,7 +17,7 @@ std::unique_ptr<TZefNode> MakeNode(std::uint8_t classId, TStream& stream) {
 
 }  // namespace
 
-void RegisterGameClasses() {
+void RegisterEngineClasses() {
   RegisterHitBoxClasses();
   RegisterNodeClass(TFrameSet::kClassID, &MakeNode<TFrameSet>);
   RegisterNodeClass(TRoomStackNode::kClassID, &MakeNode<TRoomStackNode>);
@@ -28,7 +27,6 @@ void RegisterGameClasses() {
                    [](std::string_view id) { return std::make_unique<TTitleRoom>(id); });
   RegisterRoomKind("DISKOPSROOM",
                    [](std::string_view id) { return std::make_unique<TDiskOpsRoom>(id); });
-  coloring::RegisterColoringRoomKinds();
 }
 
 }  // namespace vrell

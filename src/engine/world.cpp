@@ -15,7 +15,6 @@
 #include "image/hot_image.h"
 #include "image/image_data.h"
 #include "image/kp8_library.h"
-#include "script/script_loader.h"
 
 namespace vrell {
 
@@ -67,6 +66,8 @@ class TBusyScope {
  private:
   TWorld& World_;
 };
+
+TRoomScriptLoader RoomScriptLoader = nullptr;
 
 // The thumbnail a room belongs to: n for the picture room "VRELL" n, else 0.
 int ThumbnailOf(const TRoom& room) {
@@ -134,12 +135,22 @@ TWorld::~TWorld() {
   if (World == this) World = nullptr;
 }
 
+void TWorld::SetRoomScriptLoader(TRoomScriptLoader loader) {
+  RoomScriptLoader = loader;
+}
+
+void TWorld::LoadRoomScript() {
+  if (RoomScriptLoader == nullptr)
+    throw StdException("No reader for the room script has been set.");
+  RoomScriptLoader(*this);
+}
+
 void TWorld::Start() {
   if (ImageLibrary == nullptr) throw StdException(LoadResString(kMsgNilPointer));
   WorkImage = ImageLibrary->CreateBlankImage("WORK", kViewWidth, kViewHeight);
   WorkSurface = ImageLibrary->GetImageData(WorkImage);
   if (WorkSurface == nullptr) throw StdException(LoadResString(kMsgInvalidImageData));
-  LoadScript(*this);
+  LoadRoomScript();
   bool loaded = false;
   const std::string autoSave = SlotFileName("1");
   if (FileExists(autoSave)) {

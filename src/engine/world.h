@@ -64,6 +64,13 @@ class TRoomStack : public TZefList {
   TRoom* Pop();
 };
 
+class TWorld;
+
+// Reads the room script into a world: its rooms and its start room. The
+// engine does not know the script's form; the whole game's registration
+// hands it the reader.
+using TRoomScriptLoader = void (*)(TWorld& world);
+
 class TWorld {
  public:
   // Rooms reach the window system through UI; MainWindow may be null (no
@@ -78,6 +85,12 @@ class TWorld {
   // game, and draws the four thumbnails. An automatic save that is there but
   // not loaded (unreadable, foreign header, damaged) is moved aside and kept.
   void Start();
+  // The reader every world of the process loads its room script with; set
+  // once at start-up, before the first Start.
+  static void SetRoomScriptLoader(TRoomScriptLoader loader);
+  // Reads the room script through that reader; raises StdException when
+  // none was set.
+  void LoadRoomScript();
   // Enters the start room.
   void Begin();
   // Enters room Name through the guarded stages; see world.cpp.

@@ -23,6 +23,7 @@
 #include "engine/globals.h"
 #include "engine/main_window_core.h"
 #include "engine/world.h"
+#include "game/register.h"
 #include "headless/headless_platform.h"
 #include "support/engine_fixture.h"
 
@@ -149,6 +150,7 @@ class ColoringGame : public ::testing::Test {
   }
 
   void StartGame() {
+    RegisterGameClasses();
     ASSERT_TRUE(Driver.Start(HomeFolder + "vrell.kp8"));
     Core->TickTimer(false);  // the timer's first event only sets its clock
   }

@@ -11,9 +11,11 @@
 #include "driver/game_driver.h"
 #include "engine/globals.h"
 #include "engine/main_window_core.h"
+#include "engine/register.h"
 #include "engine/room.h"
 #include "engine/world.h"
 #include "headless/headless_platform.h"
+#include "script/script_loader.h"
 #include "support/engine_fixture.h"
 
 namespace vrell::testing {
@@ -25,6 +27,8 @@ class GameTest : public ::testing::Test {
   // Writes the fixture (or Script) and runs the start-up.
   void StartGame(const std::string* script = nullptr) {
     MakeEngineHome(Folder.Path(), script);
+    RegisterEngineClasses();
+    TWorld::SetRoomScriptLoader(&LoadScript);
     ASSERT_TRUE(Driver.Start(HomeFolder + "vrell.kp8"));
   }
 

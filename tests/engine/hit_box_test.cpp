@@ -49,7 +49,7 @@ TEST(HitBox, ControlBoxPositionIsRelativeToItsCorner) {
 }
 
 TEST(HitBox, RecordsComeBackAsTheyWereInListOrder) {
-  RegisterGameClasses();
+  RegisterEngineClasses();
   THitBoxList list;
   auto go = std::make_unique<TGoBox>("go", TRect{0, 0, 10, 10});
   go->SetTarget("Kitchen");

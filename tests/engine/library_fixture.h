@@ -19,7 +19,7 @@ namespace vrell::testing {
 class LibraryTest : public ::testing::Test {
  protected:
   LibraryTest() {
-    RegisterGameClasses();
+    RegisterEngineClasses();
     Library.Open(std::make_unique<TMemoryStream>(EngineLibraryBytes()), "fixture.kp8");
     ImageLibrary = &Library;
     Library.RegisterReference(ImageLibrary);

@@ -27,7 +27,7 @@ class TCaptionUI : public headless::THeadlessUserInterface {
 class WorldTest : public ::testing::Test {
  protected:
   WorldTest() : Folder(::testing::UnitTest::GetInstance()->current_test_info()->name()) {
-    RegisterGameClasses();
+    RegisterEngineClasses();
     InstallFolder = Folder.Path();
     for (const char* name : {"TITLE", "A", "B"})
       Add(name);

@@ -11,6 +11,7 @@
 #include "engine/globals.h"
 #include "engine/main_window_core.h"
 #include "engine/world.h"
+#include "game/register.h"
 #include "headless/headless_platform.h"
 #include "support/engine_fixture.h"
 #include "targets.h"
@@ -26,7 +27,10 @@ class RealGameTest : public ::testing::Test {
   }
   ~RealGameTest() override { Core.reset(); }
 
-  void Start() { ASSERT_TRUE(Driver.Start(HomeFolder + "vrell.kp8")); }
+  void Start() {
+    RegisterGameClasses();
+    ASSERT_TRUE(Driver.Start(HomeFolder + "vrell.kp8"));
+  }
   // The automatic save on closing, then the program goes.
   void Close() { Driver.Close(); }
   void Ticks(int n) { Driver.Ticks(n); }

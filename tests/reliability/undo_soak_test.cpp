@@ -17,6 +17,7 @@
 #include "driver/scenario.h"
 #include "engine/globals.h"
 #include "engine/world.h"
+#include "game/register.h"
 #include "generator.h"
 #include "image/hot_image.h"
 #include "invariants.h"
@@ -70,6 +71,7 @@ TEST_P(UndoSoak, UndoingAllGivesTheStartAndRedoingAllTheEnd) {
   InstallFolder = install.Path();
   RandSeed(GetParam());
   std::ostringstream out;
+  RegisterGameClasses();
   driver::TScenario sim(out, tools::WriteRgbPng);
   ASSERT_TRUE(sim.Start(HomeFolder + "vrell.kp8")) << out.str();
   const auto run = [&](const std::string& line) {
@@ -131,6 +133,7 @@ TEST(UndoThroughTheDriver, FiveStepsBackAndForth) {
   InstallFolder = install.Path();
   RandSeed(1);
   std::ostringstream out;
+  RegisterGameClasses();
   driver::TScenario sim(out, tools::WriteRgbPng);
   ASSERT_TRUE(sim.Start(HomeFolder + "vrell.kp8"));
   const auto run = [&](const std::string& lines) {

@@ -25,7 +25,7 @@ namespace {
 
 class ScriptTest : public ::testing::Test {
  protected:
-  ScriptTest() { RegisterGameClasses(); }
+  ScriptTest() { RegisterEngineClasses(); }
 
   // Runs Lines through the parser as the loader does, one after another.
   TRoom* Parse(std::initializer_list<const char*> lines, TRoom* room = nullptr) {

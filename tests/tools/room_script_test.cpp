@@ -17,6 +17,7 @@
 #include "engine/main_window_core.h"
 #include "engine/title_room.h"
 #include "engine/world.h"
+#include "game/register.h"
 #include "support/run_tool.h"
 
 namespace vrell {
@@ -37,6 +38,7 @@ class RoomScript : public ::testing::Test {
     RandSeed(7);
     Driver.UI.Listener.Box = [this](TMessageKind, TMessageButtons, const std::string& text,
                                     TAnswer) { Boxes.push_back(text); };
+    RegisterGameClasses();
     ASSERT_TRUE(Driver.Start(HomeFolder + "vrell.kp8"));
     Tick();
   }

@@ -15,6 +15,7 @@
 #include "base/text.h"
 #include "driver/scenario.h"
 #include "engine/globals.h"
+#include "game/register.h"
 #include "png_io.h"
 
 namespace {
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
   vrell::DataFolder = vrell::HomeFolder + "dat/";
   vrell::RandSeed(static_cast<std::uint32_t>(seed));
 
+  vrell::RegisterGameClasses();
   vrell::driver::TScenario simulator(std::cout, vrell::tools::WriteRgbPng);
   if (!simulator.Start(vrell::HomeFolder + "vrell.kp8")) return 0;
   std::string line;

@@ -15,6 +15,7 @@
 #include "engine/globals.h"
 #include "engine/room.h"
 #include "engine/world.h"
+#include "game/register.h"
 #include "generator.h"
 #include "image/hot_image.h"
 #include "image/image_data.h"
@@ -140,6 +141,7 @@ TSoakReport RunSoak(const TSoakOptions& options) {
   if (!options.ScenarioFile.empty()) scenario.open(options.ScenarioFile);
   std::ofstream* lines = scenario.is_open() ? &scenario : nullptr;
   const std::string library = HomeFolder + "vrell.kp8";
+  RegisterGameClasses();
   TScenarioGenerator generator(options.Seed);
   std::mt19937 choose(options.Seed ^ 0x5eedu);
   const std::string shotBefore = InstallFolder + "soak-before.png";
