@@ -61,6 +61,26 @@ class WorldTest : public ::testing::Test {
   TWorld Game{UI};
 };
 
+// The engine reads no room script itself: the reader it is handed fills the
+// world, and a world with none says so instead of starting empty.
+TEST_F(WorldTest, TheRoomScriptIsReadThroughTheReaderItIsHanded) {
+  TWorld::SetRoomScriptLoader(nullptr);
+  try {
+    Game.LoadRoomScript();
+    ADD_FAILURE() << "no reader, no error";
+  } catch (const StdException& e) {
+    EXPECT_STREQ(e.what(), "No reader for the room script has been set.");
+  }
+  TWorld::SetRoomScriptLoader([](TWorld& world) {
+    world.AddRoom(std::make_unique<TProbeRoom>("SCRIPTED"));
+    world.SetStartRoom("SCRIPTED");
+  });
+  Game.LoadRoomScript();
+  TWorld::SetRoomScriptLoader(nullptr);
+  EXPECT_NE(Game.FindRoom("SCRIPTED"), nullptr);
+  EXPECT_EQ(Game.StartRoom(), std::optional<std::string>("SCRIPTED"));
+}
+
 TEST_F(WorldTest, UnknownRoomIsReportedAndLeavesTheCurrentRoom) {
   Game.GoRoom("A");
   Room("A").ScheduleScript(tsTimer, 5);
