@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +21,8 @@ class Kp8ToolTest : public ::testing::Test {
   Kp8ToolTest() {
     Folder = fs::temp_directory_path() /
              ("kp8-test-" +
-              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+              std::to_string(::getpid()));
     fs::remove_all(Folder);
     fs::create_directories(Folder);
     for (int i = 0; i < 256; ++i) {
