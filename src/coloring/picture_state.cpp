@@ -1,6 +1,7 @@
 #include "coloring/picture_state.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -21,7 +22,13 @@ const std::uint8_t* RunEnd(const std::uint8_t* p, const std::uint8_t* limit, std
   while (limit - p >= 8) {
     std::uint64_t word;
     std::memcpy(&word, p, sizeof word);
-    if (word != pattern) break;
+    const std::uint64_t differs = word ^ pattern;
+    if (differs != 0) {
+      // The first byte in memory that differs, found from its bits.
+      const int bit = std::endian::native == std::endian::little ? std::countr_zero(differs)
+                                                                 : std::countl_zero(differs);
+      return p + bit / 8;
+    }
     p += 8;
   }
   while (p < limit && *p == color)
