@@ -16,15 +16,10 @@
 #include "engine/globals.h"
 #include "engine/room.h"
 #include "engine/world.h"
-#include "support/run_tool.h"
-#include "support/temp_folder.h"
+#include "main_window_fixture.h"
 
 namespace vrell {
 namespace {
-
-std::filesystem::path BuildBin() {
-  return std::filesystem::path(testing::BuildBin()).parent_path();
-}
 
 // Counts the paints a widget receives.
 class TPaintCounter : public QObject {
@@ -39,47 +34,15 @@ class TPaintCounter : public QObject {
   }
 };
 
-class TMainWindowFixture : public ::testing::Test {
+class TMainWindowFixture : public testing::TMainWindowTest {
  protected:
-  void SetUp() override {
-    if (!std::filesystem::exists(BuildBin() / "vrell.kp8"))
-      GTEST_SKIP() << "no data files in " << BuildBin();
-    HomeFolder = BuildBin().string() + "/";
-    DataFolder = HomeFolder + "dat/";
-    InstallFolder = Saves.Folder();
-    ShowSplash = false;
-    UI.MessageHook = [this](TMessageKind, TMessageButtons, const std::string& text) {
-      Boxes.push_back(text);
-      return TAnswer::No;
-    };
-  }
-
   std::string CurrentRoom() {
     return Form->Core().GetWorld() && Form->Core().GetWorld()->CurrentRoom
                ? Form->Core().GetWorld()->CurrentRoom->GetID()
                : "";
   }
 
-  void Start() {
-    Form = std::make_unique<TFormVrell>(UI);
-    ASSERT_TRUE(Form->FormCreate(HomeFolder + "vrell.kp8")) << (Boxes.empty() ? "" : Boxes[0]);
-    Form->SetWindows(&Help, &About);
-    Form->show();
-    QApplication::processEvents();
-  }
-
-  void TearDown() override {
-    Form.reset();
-    ShowSplash = true;
-  }
-
-  testing::TTempFolder Saves;
-  TQtUserInterface UI;
-  std::vector<std::string> Boxes;
-  TCursorTable Cursors;
-  TFormHelp Help;
-  TDlgAbout About{QUrl(), Cursors};
-  std::unique_ptr<TFormVrell> Form;
+  void Start() { StartWindow(); }
 };
 
 TEST_F(TMainWindowFixture, StartsInTheTitleRoomAndShowsItInTheView) {

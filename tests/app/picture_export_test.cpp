@@ -30,8 +30,8 @@
 #include "coloring/picture_export.h"
 #include "engine/globals.h"
 #include "engine/world.h"
+#include "main_window_fixture.h"
 #include "support/image_compare.h"
-#include "support/run_tool.h"
 #include "support/temp_folder.h"
 
 namespace vrell {
@@ -40,10 +40,6 @@ namespace {
 using coloring::kPictureHeight;
 using coloring::kPictureWidth;
 using coloring::TVrellDrawing;
-
-std::filesystem::path BuildBin() {
-  return std::filesystem::path(testing::BuildBin()).parent_path();
-}
 
 QString Q(const std::filesystem::path& path) {
   return QString::fromStdString(path.string());
@@ -224,37 +220,13 @@ TEST(PicturePrint, OnePageLandscapeWithThePictureCentredAndAsLargeAsTheMarginsAl
 }
 
 // The main window on this build's game data.
-class PictureActionsTest : public ::testing::Test {
+class PictureActionsTest : public testing::TMainWindowTest {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(BuildBin() / "vrell.kp8"))
-      GTEST_SKIP() << "no data files in " << BuildBin();
-    HomeFolder = BuildBin().string() + "/";
-    DataFolder = HomeFolder + "dat/";
-    InstallFolder = Saves.Folder();
-    ShowSplash = false;
-    UI.MessageHook = [this](TMessageKind, TMessageButtons, const std::string& text) {
-      Boxes.push_back(text);
-      return TAnswer::No;
-    };
-    Form = std::make_unique<TFormVrell>(UI);
-    ASSERT_TRUE(Form->FormCreate(HomeFolder + "vrell.kp8"));
-    Form->SetWindows(&Help, &About);
-    Form->show();
-    QApplication::processEvents();
+    TMainWindowTest::SetUp();
+    if (IsSkipped()) return;
+    StartWindow();
   }
-  void TearDown() override {
-    Form.reset();
-    ShowSplash = true;
-  }
-
-  testing::TTempFolder Saves;
-  TQtUserInterface UI;
-  std::vector<std::string> Boxes;
-  TCursorTable Cursors;
-  TFormHelp Help;
-  TDlgAbout About{QUrl(), Cursors};
-  std::unique_ptr<TFormVrell> Form;
 };
 
 TEST_F(PictureActionsTest, RightClickOnAThumbnailOffersSaveAndPrintWithoutSwitchingPicture) {
@@ -332,9 +304,9 @@ TEST_F(PictureActionsTest, SavesPictureTwoAtFourTimesItsSizeAndTellsWhyASaveFail
 class ExportCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(BuildBin() / "vrell.kp8") ||
-        !std::filesystem::exists(BuildBin() / "vrell-sim"))
-      GTEST_SKIP() << "no game or driver in " << BuildBin();
+    if (!std::filesystem::exists(testing::GameFolder() / "vrell.kp8") ||
+        !std::filesystem::exists(testing::GameFolder() / "vrell-sim"))
+      GTEST_SKIP() << "no game or driver in " << testing::GameFolder();
     std::filesystem::create_directories(Install);
     const std::filesystem::path config = Folder.Path() / "config";
     TSettingsFileStore store(config / "vrell" / "vrell.conf");
@@ -353,15 +325,16 @@ class ExportCommand : public ::testing::Test {
     std::ofstream(file) << scenario;
     QProcess sim;
     sim.setWorkingDirectory(Q(Folder.Path()));
-    sim.start(Q(BuildBin() / "vrell-sim"),
-              {"--home", Q(BuildBin()), "--install", Q(Install), "--seed", "7", Q(file)});
+    sim.start(
+        Q(testing::GameFolder() / "vrell-sim"),
+        {"--home", Q(testing::GameFolder()), "--install", Q(Install), "--seed", "7", Q(file)});
     return sim.waitForFinished(120000) && sim.exitCode() == 0;
   }
 
   int Export(const QStringList& arguments) {
     QProcess vrell;
     vrell.setProcessEnvironment(Environment);
-    vrell.start(Q(BuildBin() / "vrell"), arguments);
+    vrell.start(Q(testing::GameFolder() / "vrell"), arguments);
     if (!vrell.waitForFinished(60000)) return -1;
     Output = vrell.readAllStandardOutput().toStdString();
     Errors = vrell.readAllStandardError().toStdString();

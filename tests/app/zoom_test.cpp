@@ -26,7 +26,7 @@
 #include "engine/world.h"
 #include "image/image_data.h"
 #include "image/kp8_library.h"
-#include "support/run_tool.h"
+#include "main_window_fixture.h"
 #include "support/temp_folder.h"
 
 namespace vrell {
@@ -136,10 +136,6 @@ TEST(Zoom, DisplaySettingsKeepTheirValuesAndReadOddOnesAsDefaults) {
   EXPECT_EQ(ReadDisplaySettings(again).Zoom, kZoomToFit) << "a zoom stored as text";
 }
 
-std::filesystem::path BuildBin() {
-  return std::filesystem::path(testing::BuildBin()).parent_path();
-}
-
 // The zoom that fit gives on the screen the tests run on.
 int ExpectedFit() {
   const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
@@ -148,29 +144,11 @@ int ExpectedFit() {
   return 1;  // 1024 x 768 and the platform's default screen
 }
 
-class TZoomWindowFixture : public ::testing::Test {
+class TZoomWindowFixture : public testing::TMainWindowTest {
  protected:
-  void SetUp() override {
-    if (!std::filesystem::exists(BuildBin() / "vrell.kp8"))
-      GTEST_SKIP() << "no data files in " << BuildBin();
-    HomeFolder = BuildBin().string() + "/";
-    DataFolder = HomeFolder + "dat/";
-    InstallFolder = Saves.Folder();
-    ShowSplash = false;
-    UI.MessageHook = [this](TMessageKind, TMessageButtons, const std::string& text) {
-      Boxes.push_back(text);
-      return TAnswer::No;
-    };
-  }
-
   void Start(const TDisplaySettings& stored, std::optional<int> zoom = {},
              bool fullScreen = false) {
-    Form = std::make_unique<TFormVrell>(UI);
-    Form->SetDisplay(stored, zoom, fullScreen);
-    ASSERT_TRUE(Form->FormCreate(HomeFolder + "vrell.kp8")) << (Boxes.empty() ? "" : Boxes[0]);
-    Form->SetWindows(&Help, &About);
-    Form->show();
-    QApplication::processEvents();
+    StartWindow([&](TFormVrell& form) { form.SetDisplay(stored, zoom, fullScreen); });
   }
 
   // Enters picture room 1 and shows it in the view.
@@ -185,19 +163,6 @@ class TZoomWindowFixture : public ::testing::Test {
   QRect ViewOnWindow() const {
     return QRect(Form->View->mapTo(Form.get(), QPoint(0, 0)), Form->View->size());
   }
-
-  void TearDown() override {
-    Form.reset();
-    ShowSplash = true;
-  }
-
-  testing::TTempFolder Saves;
-  TQtUserInterface UI;
-  std::vector<std::string> Boxes;
-  TCursorTable Cursors;
-  TFormHelp Help;
-  TDlgAbout About{QUrl(), Cursors};
-  std::unique_ptr<TFormVrell> Form;
 };
 
 TEST_F(TZoomWindowFixture, FitChoosesTheZoomOfTheScreenAndCentresTheView) {
