@@ -48,6 +48,16 @@ QImage LibraryPicture(const std::string& libraryFile, const std::string& name) {
   return pixels.Image();
 }
 
+// The settings an installation leaves: the saves folder, and no start-up
+// splash over the view the test reads.
+void WriteSettings(const std::filesystem::path& saves) {
+  std::filesystem::create_directories(saves);
+  TSettingsFileStore store(DefaultSettingsFile());
+  ASSERT_TRUE(store.OpenKey(kProductKey, true));
+  store.WriteString(kDirectoryValue, saves.string());
+  store.WriteBool(kSplashScreenValue, false);
+}
+
 QImage GrabScreen() {
   return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
       QImage::Format_RGB32);
@@ -119,13 +129,7 @@ TEST(RealWindow, InstalledProgramShowsTitleRefusesSecondCopyAndSavesOnEnd) {
   if (program.empty()) GTEST_SKIP() << "started without RealWindowTest.cmake";
   const std::string home = std::filesystem::canonical(program).parent_path().string() + "/";
   const std::filesystem::path saves = Env("VRELL_REAL_WINDOW_SAVES");
-  std::filesystem::create_directories(saves);
-  {
-    TSettingsFileStore store(DefaultSettingsFile());
-    ASSERT_TRUE(store.OpenKey(kProductKey, true));
-    store.WriteString(kDirectoryValue, saves.string());
-    store.WriteBool(kSplashScreenValue, false);
-  }
+  ASSERT_NO_FATAL_FAILURE(WriteSettings(saves));
   const QImage title = LibraryPicture(home + "vrell.kp8", "titlebg");
   const int firstRow = 250;
 
@@ -232,13 +236,7 @@ TEST(RealWindowZoomed, FitsAtZoomTwoTakesRealClicksAndRestartsTheSame) {
   if (QProcess::execute("xdotool", {"version"}) != 0) GTEST_SKIP() << "xdotool is not installed";
   const std::string home = std::filesystem::canonical(program).parent_path().string() + "/";
   const std::filesystem::path saves = Env("VRELL_REAL_WINDOW_SAVES");
-  std::filesystem::create_directories(saves);
-  {
-    TSettingsFileStore store(DefaultSettingsFile());
-    ASSERT_TRUE(store.OpenKey(kProductKey, true));
-    store.WriteString(kDirectoryValue, saves.string());
-    store.WriteBool(kSplashScreenValue, false);
-  }
+  ASSERT_NO_FATAL_FAILURE(WriteSettings(saves));
   constexpr int kZoom = 2;
   const QImage title = ZoomImage(LibraryPicture(home + "vrell.kp8", "titlebg"), kZoom);
   const int firstRow = 250 * kZoom;
