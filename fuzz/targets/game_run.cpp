@@ -9,6 +9,7 @@
 #include "engine/room.h"
 #include "engine/world.h"
 #include "game/register.h"
+#include "real_library.h"
 #include "targets.h"
 
 namespace vrell::fuzz {
@@ -45,7 +46,6 @@ TGameRun::TGameRun(const std::map<std::string, TSharedBytes>& dataFiles, const T
   HomeFolder = kHome;
   DataFolder = kHome + "dat/";
   InstallFolder = kHome + "install/";
-  Files.Put(HomeFolder + "vrell.kp8", GameDataFile("vrell.kp8"));
   for (const auto& [name, bytes] : dataFiles)
     Files.Put(DataFolder + name, bytes);
   if (!savedGame.empty())
@@ -68,7 +68,9 @@ TGameRun::~TGameRun() = default;
 
 bool TGameRun::Start() {
   RegisterGameClasses();
-  const bool started = Driver.Start(HomeFolder + "vrell.kp8");
+  // The image library is the built one whatever the input, so every run
+  // plays on one library, opened and decoded once.
+  const bool started = Driver.Start(RealLibrary());
   // A game that reads its saved game other than through the file source
   // would leave this harness fuzzing nothing while it seemed to work.
   const std::string savedGame = InstallFolder + "QVB_sg1.dat";

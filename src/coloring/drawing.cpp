@@ -88,8 +88,7 @@ void TVrellDrawing::Redraw(const TRect& r) {
 void TVrellDrawing::Clear() {
   Objects_.Clear();
   Cascade_ = {0, 0};
-  Chart_.Reset();
-  if (Background_) Chart_.AddObject(*Background_);
+  RebuildChart();
 }
 
 void TVrellDrawing::ClearBackground() {
@@ -127,13 +126,15 @@ void TVrellDrawing::AddObject(int itemNo, bool randomColors) {
   Cascade_ = PtAdd(Cascade_, kCascadeStep);
   auto obj = std::make_unique<TVrellDrawingObject>(*sheet.GetImageData(), r, pos,
                                                    CopyRecord(itemNo), randomColors);
-  Chart_.AddObject(*obj);
+  // An up-to-date chart takes the new object on top; a stale one is built
+  // with it when next needed.
+  if (!ChartStale_) Chart_.AddObject(*obj);
   Objects_.AddTail(std::move(obj));
   RedrawAll();
 }
 
 void TVrellDrawing::FillAt(TPoint p, std::uint8_t color) {
-  const int o = Chart_.ObjectAt(p);
+  const int o = Chart().ObjectAt(p);
   if (o < 0) return;
   TVrellDrawingObject* obj = o == 0 ? Background_.get() : Object(o);
   if (obj == nullptr) return;
@@ -144,6 +145,8 @@ void TVrellDrawing::FillAt(TPoint p, std::uint8_t color) {
 void TVrellDrawing::MoveObject(TPoint p, int k, bool final) {
   TVrellDrawingObject* obj = Object(k);
   if (obj == nullptr) return;
+  // While the drag lasts, the chart keeps the object where it was.
+  if (!final) Chart();
   const TRect old = obj->Bounds();
   const int w = RectWidth(old);
   const int h = RectHeight(old);
@@ -248,11 +251,15 @@ std::optional<TPoint> TVrellDrawing::PointInObject(TPoint p, int k) const {
   return PtSub(p, obj->Position());
 }
 
-void TVrellDrawing::RebuildChart() {
-  Chart_.Reset();
-  if (Background_) Chart_.AddObject(*Background_);
-  for (auto* obj : Objects_.Nodes<TVrellDrawingObject>())
-    Chart_.AddObject(*obj);
+TVrellDrawingChart& TVrellDrawing::Chart() {
+  if (ChartStale_) {
+    Chart_.Reset();
+    if (Background_) Chart_.AddObject(*Background_);
+    for (auto* obj : Objects_.Nodes<TVrellDrawingObject>())
+      Chart_.AddObject(*obj);
+    ChartStale_ = false;
+  }
+  return Chart_;
 }
 
 void TVrellDrawing::RenderThumbnail(TKP8ImageData& surface, TPoint at) {

@@ -69,7 +69,10 @@ class TVrellDrawing {
   // P - object k's position when P lies inside its bounding rectangle.
   std::optional<TPoint> PointInObject(TPoint p, int k) const;
 
-  void RebuildChart();
+  // The chart no longer matches the picture; it is built again when next
+  // asked for, so a picture that is loaded, reset or changed several times
+  // before anyone clicks builds it once.
+  void RebuildChart() { ChartStale_ = true; }
   // Draws a one-third-size copy of the picture onto Surface at At.
   void RenderThumbnail(TKP8ImageData& surface, TPoint at);
 
@@ -95,7 +98,8 @@ class TVrellDrawing {
   TVrellBG* Background() const { return Background_.get(); }
   bool Plain() const { return Plain_; }
   TPoint Cascade() const { return Cascade_; }
-  TVrellDrawingChart& Chart() { return Chart_; }
+  // The chart of the picture as it is (built now if it was out of date).
+  TVrellDrawingChart& Chart();
 
   static constexpr int kMaxObjects = 15;
 
@@ -113,6 +117,7 @@ class TVrellDrawing {
   std::unique_ptr<TVrellBG> Background_;
   bool Plain_ = false;
   TPoint Cascade_;
+  bool ChartStale_ = false;
 };
 
 }  // namespace vrell::coloring

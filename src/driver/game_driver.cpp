@@ -8,12 +8,21 @@ TGameDriver::TGameDriver(headless::THeadlessOptions options) : UI(options) {}
 
 TGameDriver::~TGameDriver() = default;
 
-bool TGameDriver::Start(const std::string& libraryFile) {
+template <class F>
+bool TGameDriver::Starting(F&& create) {
   ButtonDown_ = false;
   Core = std::make_unique<TMainWindowCore>(UI);
-  if (!Core->FormCreate(libraryFile)) return false;
+  if (!create(*Core)) return false;
   Core->AppIdle();
   return true;
+}
+
+bool TGameDriver::Start(const std::string& libraryFile) {
+  return Starting([&](TMainWindowCore& core) { return core.FormCreate(libraryFile); });
+}
+
+bool TGameDriver::Start(TKP8Library& library) {
+  return Starting([&](TMainWindowCore& core) { return core.FormCreate(library); });
 }
 
 void TGameDriver::FirstPaint() {

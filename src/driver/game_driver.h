@@ -13,8 +13,9 @@
 #include "headless/headless_platform.h"
 
 namespace vrell {
+class TKP8Library;
 class TWorld;
-}
+}  // namespace vrell
 
 namespace vrell::driver {
 
@@ -28,6 +29,8 @@ class TGameDriver {
   // The program's start-up on LibraryFile (with the folders already set);
   // false when it failed and showed why.
   bool Start(const std::string& libraryFile);
+  // The same on Library, open already; it must outlive this round.
+  bool Start(TKP8Library& library);
   // The window's first paint, as the message loop delivers it once shown.
   void FirstPaint();
 
@@ -58,6 +61,8 @@ class TGameDriver {
 
  private:
   std::uint8_t Keys() const;
+  template <class F>
+  bool Starting(F&& create);
   bool ButtonDown_ = false;
 };
 

@@ -23,9 +23,11 @@ TMainWindowCore::~TMainWindowCore() {
     ThumbImages_[i].reset();
   }
   if (Library_ != nullptr) {
-    if (THotImage::DefaultLibrary == Library_.get()) THotImage::SetDefaultLibrary(nullptr);
-    Library_.reset();  // clears ImageLibrary through its registration
+    if (THotImage::DefaultLibrary == Library_) THotImage::SetDefaultLibrary(nullptr);
+    Library_->UnregisterReference(ImageLibrary);
+    if (ImageLibrary == Library_) ImageLibrary = nullptr;
   }
+  OwnedLibrary_.reset();
 }
 
 template <class F>
@@ -47,32 +49,11 @@ std::string TMainWindowCore::ApplicationTitle() {
   return "Wemp's Glorb Vrell";
 }
 
-bool TMainWindowCore::FormCreate(const std::string& libraryFile) {
+template <class F>
+bool TMainWindowCore::Create(F&& openLibrary) {
   try {
-    Library_ = std::make_unique<TKP8Library>(UI_.Display());
-    Library_->Open(libraryFile);
-    ImageLibrary = Library_.get();
-    Library_->RegisterReference(ImageLibrary);
-    THotImage::SetDefaultLibrary(Library_.get());
-    SelectedPic_ = 0;
-    {
-      THotImage frame("picon_up", Library_.get());
-      TKP8ImageData* source = frame.GetImageData();
-      if (source == nullptr) throw KP8Exception("Image \"picon_up\" cannot be decoded");
-      for (std::size_t i = 0; i < ThumbImages_.size(); ++i) {
-        ThumbImages_[i] = std::make_unique<THotImage>(*source, Library_.get());
-        Thumbs[i + 1] = ThumbImages_[i].get();
-        if (TKP8ImageData* thumb = ThumbImages_[i]->GetImageData())
-          thumb->SetTransparency(0, false);
-      }
-    }
-    UI_.ProcessMessages();
-    ThumbUp_ = std::make_unique<THotImage>("picon_up", Library_.get());
-    ThumbDown_ = std::make_unique<THotImage>("picon_dn", Library_.get());
-    World_ = std::make_unique<TWorld>(UI_, this);
-    UI_.ProcessMessages();
-    World_->Start();
-    World_->Begin();
+    openLibrary();
+    StartWorld();
     return true;
   } catch (const std::exception& e) {
     UI_.MessageBox(TMessageKind::Plain, TMessageButtons::Ok,
@@ -80,6 +61,42 @@ bool TMainWindowCore::FormCreate(const std::string& libraryFile) {
     StartupFailed_ = true;
     return false;
   }
+}
+
+bool TMainWindowCore::FormCreate(const std::string& libraryFile) {
+  return Create([&] {
+    OwnedLibrary_ = std::make_unique<TKP8Library>(UI_.Display());
+    Library_ = OwnedLibrary_.get();
+    Library_->Open(libraryFile);
+  });
+}
+
+bool TMainWindowCore::FormCreate(TKP8Library& library) {
+  return Create([&] { Library_ = &library; });
+}
+
+void TMainWindowCore::StartWorld() {
+  ImageLibrary = Library_;
+  Library_->RegisterReference(ImageLibrary);
+  THotImage::SetDefaultLibrary(Library_);
+  SelectedPic_ = 0;
+  {
+    THotImage frame("picon_up", Library_);
+    TKP8ImageData* source = frame.GetImageData();
+    if (source == nullptr) throw KP8Exception("Image \"picon_up\" cannot be decoded");
+    for (std::size_t i = 0; i < ThumbImages_.size(); ++i) {
+      ThumbImages_[i] = std::make_unique<THotImage>(*source, Library_);
+      Thumbs[i + 1] = ThumbImages_[i].get();
+      if (TKP8ImageData* thumb = ThumbImages_[i]->GetImageData()) thumb->SetTransparency(0, false);
+    }
+  }
+  UI_.ProcessMessages();
+  ThumbUp_ = std::make_unique<THotImage>("picon_up", Library_);
+  ThumbDown_ = std::make_unique<THotImage>("picon_dn", Library_);
+  World_ = std::make_unique<TWorld>(UI_, this);
+  UI_.ProcessMessages();
+  World_->Start();
+  World_->Begin();
 }
 
 TTickOutcome TMainWindowCore::TickTimer(bool maximized) {

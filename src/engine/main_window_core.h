@@ -64,6 +64,9 @@ class TMainWindowCore final : public IMainWindow {
   // the start-up message in a plain box and answers false (StartupFailed).
   // The game's classes must have been registered (RegisterGameClasses).
   bool FormCreate(const std::string& libraryFile);
+  // The same on Library, open already and kept by the caller, who lets it
+  // outlive this window: many rounds of play on one decoded library.
+  bool FormCreate(TKP8Library& library);
 
   // One timer event: the ticks elapsed since the last, rounded to the
   // nearest, go to the world. Maximized tells the version label's state.
@@ -112,15 +115,23 @@ class TMainWindowCore final : public IMainWindow {
   int SelectedPic() const { return SelectedPic_; }
   bool StartupFailed() const { return StartupFailed_; }
   TWorld* GetWorld() const { return World_.get(); }
-  TKP8Library* Library() const { return Library_.get(); }
+  TKP8Library* Library() const { return Library_; }
 
  private:
   // Runs Action, turning any error into the platform's unhandled-error box.
   template <class F>
   void Guard(F&& action);
 
+  // Runs OpenLibrary, then StartWorld; any error ends in the start-up box.
+  template <class F>
+  bool Create(F&& openLibrary);
+  // Makes the thumbnails and frames from Library_, then the world.
+  void StartWorld();
+
   IUserInterface& UI_;
-  std::unique_ptr<TKP8Library> Library_;
+  // The library in use: OwnedLibrary_, or one the caller keeps.
+  TKP8Library* Library_ = nullptr;
+  std::unique_ptr<TKP8Library> OwnedLibrary_;
   std::array<std::unique_ptr<THotImage>, 4> ThumbImages_;
   std::unique_ptr<THotImage> ThumbUp_;
   std::unique_ptr<THotImage> ThumbDown_;

@@ -20,13 +20,24 @@ struct TPending {
   std::int32_t Dy;
 };
 
+// The work list of this thread's fills, emptied for each: a picture's chart
+// is built with a fill per region, and a list made for each fill costs more
+// than many small fills.
+std::vector<TPending>& EmptyWorkList() {
+  thread_local std::vector<TPending> list = [] {
+    std::vector<TPending> fresh;
+    fresh.reserve(256);
+    return fresh;
+  }();
+  list.clear();
+  return list;
+}
+
 class TFiller {
  public:
   TFiller(std::uint8_t* const* rows, std::int32_t width, std::int32_t height, std::uint8_t target,
           std::uint8_t color)
-      : Rows_(rows), Width_(width), Height_(height), Target_(target), Color_(color) {
-    Work_.reserve(256);
-  }
+      : Rows_(rows), Width_(width), Height_(height), Target_(target), Color_(color) {}
 
   TRect Run(TPoint seed) {
     // The seed span is found as the neighbour of a one-pixel span on the row
@@ -144,7 +155,7 @@ class TFiller {
   std::uint8_t* const* Rows_;
   std::int32_t Width_, Height_;
   std::uint8_t Target_, Color_;
-  std::vector<TPending> Work_;
+  std::vector<TPending>& Work_ = EmptyWorkList();
   TRect Bounds_{Width_, Height_, 0, 0};
 };
 
