@@ -7,6 +7,5 @@ endif()
 
 if(VRELL_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   # libFuzzer steers by the coverage of every library the harnesses link.
-  add_compile_options(-fsanitize=fuzzer-no-link
-                      -fsanitize-coverage-ignorelist=${CMAKE_SOURCE_DIR}/fuzz/coverage-ignore.txt)
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()

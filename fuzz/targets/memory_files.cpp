@@ -21,6 +21,11 @@ class TBytesReader final : public TStream {
   explicit TBytesReader(TSharedBytes bytes) : Bytes_(std::move(bytes)) {}
 
   std::size_t Read(void* buffer, std::size_t count) override {
+    // Text is read a byte at a time.
+    if (count == 1 && Position_ >= 0 && Position_ < Size()) {
+      *static_cast<std::uint8_t*>(buffer) = (*Bytes_)[static_cast<std::size_t>(Position_++)];
+      return 1;
+    }
     const std::int64_t available = Size() - Position_;
     if (available <= 0 || count == 0) return 0;
     const std::size_t n = std::min(count, static_cast<std::size_t>(available));
