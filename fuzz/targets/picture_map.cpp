@@ -38,8 +38,8 @@ class TLibraryScope {
 constexpr int kRegionsFilled = 6;
 
 // Fills regions of every object at their seeds, mirrors, halves and moves
-// the top object. The picture has no target surface: drawing it would cost
-// most of the run and does not depend on the map.
+// the top object, then brings the chart up to date. The picture has no target surface: drawing it
+// would cost most of the run and does not depend on the map.
 void Exercise(TVrellDrawing& drawing) {
   for (int k = 0; k <= drawing.ObjectCount(); ++k) {
     coloring::TVrellDrawingObject* object = k == 0 ? drawing.Background() : drawing.Object(k);
@@ -54,6 +54,9 @@ void Exercise(TVrellDrawing& drawing) {
   drawing.ToggleMirror(top);
   drawing.SetHalf(top, false);
   drawing.MoveObject({-500, 900}, top, true);
+  // The chart as the next click would find it, with the top object mirrored,
+  // halved and mostly off the picture.
+  drawing.Chart();
 }
 
 }  // namespace
