@@ -38,8 +38,9 @@ class TLibraryScope {
 constexpr int kRegionsFilled = 6;
 
 // Fills regions of every object at their seeds, mirrors, halves and moves
-// the top object, then brings the chart up to date. The picture has no target surface: drawing it
-// would cost most of the run and does not depend on the map.
+// the top object, then brings the chart up to date. The picture has no
+// target surface: drawing it would cost most of the run and does not depend
+// on the map.
 void Exercise(TVrellDrawing& drawing) {
   for (int k = 0; k <= drawing.ObjectCount(); ++k) {
     coloring::TVrellDrawingObject* object = k == 0 ? drawing.Background() : drawing.Object(k);

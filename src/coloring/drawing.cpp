@@ -88,7 +88,7 @@ void TVrellDrawing::Redraw(const TRect& r) {
 void TVrellDrawing::Clear() {
   Objects_.Clear();
   Cascade_ = {0, 0};
-  RebuildChart();
+  MarkChartStale();
 }
 
 void TVrellDrawing::ClearBackground() {
@@ -104,7 +104,7 @@ void TVrellDrawing::SetBackground(int bgNo, bool plain) {
   auto background = std::make_unique<TVrellBG>(bgNo, CopyRecord(bgNo), plain);
   Background_ = std::move(background);
   Plain_ = plain;
-  RebuildChart();
+  MarkChartStale();
   RedrawAll();
 }
 
@@ -162,7 +162,7 @@ void TVrellDrawing::MoveObject(TPoint p, int k, bool final) {
     Redraw(now);
     Redraw(old);
   }
-  if (final) RebuildChart();
+  if (final) MarkChartStale();
   Cascade_ = {0, 0};
 }
 
@@ -182,7 +182,7 @@ void TVrellDrawing::ToggleMirror(int k) {
   if (obj == nullptr) return;
   obj->SetMirrored(!obj->Mirrored());
   Redraw(obj->Bounds());
-  RebuildChart();
+  MarkChartStale();
 }
 
 void TVrellDrawing::SetHalf(int k, bool force) {
@@ -201,7 +201,7 @@ void TVrellDrawing::SetHalf(int k, bool force) {
   }
   obj->Rebuild(*sheet.GetImageData(), r, newHalf, CopyRecord(itemNo), pos);
   Redraw(newHalf ? old : obj->Bounds());
-  RebuildChart();
+  MarkChartStale();
 }
 
 void TVrellDrawing::BringToFront(int k) {
@@ -209,7 +209,7 @@ void TVrellDrawing::BringToFront(int k) {
   if (obj == nullptr) return;
   Objects_.AddTail(Objects_.Remove(obj));
   Redraw(obj->Bounds());
-  RebuildChart();
+  MarkChartStale();
 }
 
 void TVrellDrawing::DeleteObject(int k) {
@@ -218,7 +218,7 @@ void TVrellDrawing::DeleteObject(int k) {
   std::unique_ptr<TZefNode> gone = Objects_.Remove(obj);
   Redraw(obj->Bounds());
   gone.reset();
-  RebuildChart();
+  MarkChartStale();
   Cascade_ = {0, 0};
 }
 
@@ -309,7 +309,7 @@ void TVrellDrawing::LoadFromStream(TStream& stream) {
     Object(k)->LoadFromStream(stream);
     if (Object(k)->Half()) SetHalf(k, true);
   }
-  RebuildChart();
+  MarkChartStale();
   // The next object the child adds lands in the centre, as in a new picture.
   Cascade_ = {0, 0};
 }

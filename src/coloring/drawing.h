@@ -72,7 +72,7 @@ class TVrellDrawing {
   // The chart no longer matches the picture; it is built again when next
   // asked for, so a picture that is loaded, reset or changed several times
   // before anyone clicks builds it once.
-  void RebuildChart() { ChartStale_ = true; }
+  void MarkChartStale() { ChartStale_ = true; }
   // Draws a one-third-size copy of the picture onto Surface at At.
   void RenderThumbnail(TKP8ImageData& surface, TPoint at);
 

@@ -317,7 +317,7 @@ TPictureState TVrellDrawing::RestoreState(const TPictureState& wanted, const TPi
   }
   Plain_ = wanted.Plain;
   Cascade_ = wanted.Cascade;
-  RebuildChart();
+  MarkChartStale();
   RedrawAll();
   return now;
 }
