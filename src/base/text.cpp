@@ -1,5 +1,6 @@
 #include "base/text.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "base/exceptions.h"
@@ -29,7 +30,10 @@ std::string SplitFirstWord(std::string& text) {
     return word;
   }
   std::string word = text.substr(0, blank);
-  text = TrimLeadingSpaces(std::string_view(text).substr(blank + 1, 255));
+  // The rest is at most 255 characters after the blank, without the blanks
+  // that lead it.
+  text.resize(std::min(text.size(), blank + 1 + 255));
+  text.erase(0, std::min(text.find_first_not_of(' ', blank + 1), text.size()));
   return word;
 }
 

@@ -59,23 +59,28 @@ std::shared_ptr<const TPixelBlock> TPixelBlock::Pack(TKP8ImageData& surface) {
   block->Height = surface.Height;
   block->Transparent = surface.Transparent;
   block->TransparentIndex = surface.TransparentIndex;
-  std::vector<std::uint8_t>& data = block->Data;
-  // Line art packs to a few runs per row; reserving for that keeps most
-  // packs to one allocation.
-  data.reserve(static_cast<std::size_t>(surface.Height) * 16);
+  // Runs go to a buffer kept by the thread, through a plain pointer, and the
+  // block gets one allocation of the packed size. A row packs to at most two
+  // bytes a pixel.
+  thread_local std::vector<std::uint8_t> runs;
+  const std::size_t width = surface.Width;
+  std::size_t used = 0;
   for (std::int32_t y = 0; y < surface.Height; ++y) {
+    if (runs.size() - used < 2 * width) runs.resize(std::max(2 * runs.size(), used + 2 * width));
+    std::uint8_t* out = runs.data() + used;
     const std::uint8_t* p = surface.Row(y);
-    const std::uint8_t* const end = p + surface.Width;
+    const std::uint8_t* const end = p + width;
     while (p < end) {
       const std::uint8_t color = *p;
       const std::uint8_t* const limit = p + std::min<std::size_t>(kLongestRun, end - p);
       const std::uint8_t* const q = RunEnd(p + 1, limit, color);
-      data.push_back(color);
-      data.push_back(static_cast<std::uint8_t>(q - p));
+      *out++ = color;
+      *out++ = static_cast<std::uint8_t>(q - p);
       p = q;
     }
+    used = static_cast<std::size_t>(out - runs.data());
   }
-  data.shrink_to_fit();
+  block->Data.assign(runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(used));
   return block;
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <system_error>
 
 #include "base/exceptions.h"
@@ -198,20 +199,20 @@ void ScriptError(TWorld& world, const std::string& message) {
 
 std::string AbbreviateCommand(const std::string& word) {
   const std::string upper = UpperCase(word);
-  const std::string table = CommandAbbreviations;
+  const std::string_view table = CommandAbbreviations;
   const std::string key = " " + upper + "_";
   const std::size_t at = table.find(key);
-  if (at == std::string::npos) return upper;
+  if (at == std::string_view::npos) return upper;
   const std::size_t start = at + key.size();
-  return table.substr(start, table.find(' ', start) - start);
+  return std::string(table.substr(start, table.find(' ', start) - start));
 }
 
 std::string ExpandCommand(const std::string& word) {
-  const std::string table = CommandAbbreviations;
+  const std::string_view table = CommandAbbreviations;
   const std::size_t at = table.find("_" + word + " ");
-  if (at == std::string::npos) return word;
+  if (at == std::string_view::npos) return word;
   const std::size_t start = table.rfind(' ', at) + 1;
-  return table.substr(start, at - start);
+  return std::string(table.substr(start, at - start));
 }
 
 std::int16_t CursorKeyword(const std::string& word) {
