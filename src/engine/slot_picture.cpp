@@ -34,12 +34,9 @@ std::vector<std::uint8_t> EncodeSlotPicture(TKP8ImageData& picture) {
   WriteByte(bytes, kVersion);
   WriteWord(bytes, picture.Width);
   WriteWord(bytes, picture.Height);
-  std::vector<std::uint8_t> row(picture.Width);
-  for (std::int32_t y = 0; y < picture.Height; ++y) {
-    for (std::int32_t x = 0; x < picture.Width; ++x) {
-      row[static_cast<std::size_t>(x)] = picture.GetPixel({x, y});
-    }
-    bytes.Write(row.data(), row.size());
+  for (std::int32_t y = 0; y < picture.Height && picture.Width > 0; ++y) {
+    bytes.Write(picture.StartLine(0, y), picture.Width);
+    picture.UnlockSegment(0, y);
   }
   return bytes.Bytes();
 }

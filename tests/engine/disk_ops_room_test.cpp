@@ -241,6 +241,7 @@ TEST(SlotPicture, DamagedPictureFilesAreRefused) {
   TKP8Library library(display);
   TKP8ImageData* picture = library.GetImageData(library.CreateBlankImage("p", 102, 64));
   picture->FillRect({0, 0, 102, 64}, 9);
+  picture->FillRect({0, 0, 1, 1}, 3);
   auto good = EncodeSlotPicture(*picture);
   for (std::size_t cut : {0ul, 4ul, 9ul, good.size() - 1}) {
     WriteWholeFile(file,
@@ -254,6 +255,7 @@ TEST(SlotPicture, DamagedPictureFilesAreRefused) {
   WriteWholeFile(file, good);
   picture->FillRect({0, 0, 102, 64}, 0);
   EXPECT_TRUE(ReadSlotPicture(file, *picture));
+  EXPECT_EQ(picture->GetPixel({0, 0}), 3);
   EXPECT_EQ(picture->GetPixel({101, 63}), 9);
 }
 
