@@ -34,7 +34,11 @@ void FuzzSavedGame(const std::uint8_t* data, std::size_t size) {
   TGameRun run(RealDataFiles(), TBytes(data, data + size));
   if (!run.Start()) return;
   run.Driver.Ticks(1);
-  run.PlayPictures();
+  // The game reads all four pictures of the saved game at start; the round
+  // is played in one of them, chosen by the input's length. The game stops
+  // reading at the end of its records, so bytes added after them choose
+  // another picture and change nothing else.
+  run.PlayPicture(static_cast<int>(size % 4) + 1);
   run.Close();
 }
 

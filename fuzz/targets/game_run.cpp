@@ -97,14 +97,16 @@ void TGameRun::ClickEveryBox() {
   Driver.Ticks(1);
 }
 
-void TGameRun::PlayPictures() {
-  for (int n = 1; n <= 4; ++n) {
-    Driver.Thumb(n);
-    Driver.Ticks(1);
-    // The middle of the picture: a fill, or a press on a loaded object.
-    Driver.Click(200, 120);
-    Driver.Ticks(1);
-  }
+void TGameRun::PlayPicture(int n) {
+  Driver.Thumb(n);
+  Driver.Ticks(1);
+  // The middle of the picture: a fill, or a press on a loaded object.
+  Driver.Click(200, 120);
+  Driver.Ticks(1);
+  // Leaving it for the next picture redraws its thumbnail and moves the
+  // frame from one thumbnail to another.
+  Driver.Thumb(n % 4 + 1);
+  Driver.Ticks(1);
 }
 
 void TGameRun::VisitEveryRoom() {

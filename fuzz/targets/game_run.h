@@ -31,8 +31,9 @@ class TGameRun {
   // Clicks the centre of the first enabled boxes of the current room, in the
   // order the room holds them, then ticks.
   void ClickEveryBox();
-  // Switches to each of the four pictures and clicks in the middle of it.
-  void PlayPictures();
+  // Switches to picture N (1 to 4), clicks in the middle of it and goes on
+  // to the next picture.
+  void PlayPicture(int n);
   // Enters every room the script declared and clicks its boxes.
   void VisitEveryRoom();
   // The automatic save on closing, then the program goes.

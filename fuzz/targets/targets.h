@@ -17,7 +17,8 @@ namespace vrell::fuzz {
 // it.
 void FuzzImageLibrary(const std::uint8_t* data, std::size_t size);
 // Starts the game on the real data with the bytes as the automatic saved
-// game, plays a fixed round in every picture and closes (saving again).
+// game, plays a fixed round in the picture the input's length chooses and
+// closes (saving again).
 void FuzzSavedGame(const std::uint8_t* data, std::size_t size);
 // Starts the game with the bytes as the room script text (compiled at
 // start), then visits every room it declared and clicks each of its boxes.

@@ -7,34 +7,54 @@
 
 namespace vrell {
 
-std::string TrimLeadingSpaces(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
+namespace {
+
+// Takes something off a view of Text with Take, and leaves in Text what the
+// view kept, whether or not Take raised.
+template <typename TTake>
+auto TakeFrom(std::string& text, TTake take) {
+  std::string_view rest = text;
+  try {
+    auto taken = take(rest);
+    text = std::string(rest);
+    return taken;
+  } catch (...) {
+    text = std::string(rest);
+    throw;
+  }
 }
 
-std::string Trim(std::string_view text) {
+}  // namespace
+
+std::string_view TrimView(std::string_view text) {
   std::size_t first = 0;
   std::size_t last = text.size();
   while (first < last && static_cast<unsigned char>(text[first]) <= 32)
     ++first;
   while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32)
     --last;
-  return std::string(text.substr(first, last - first));
+  return text.substr(first, last - first);
+}
+
+std::string Trim(std::string_view text) {
+  return std::string(TrimView(text));
+}
+
+std::string_view SplitFirstWord(std::string_view& text) {
+  const std::size_t blank = text.find(' ');
+  if (blank == std::string_view::npos) {
+    const std::string_view word = text;
+    text = {};
+    return word;
+  }
+  const std::string_view word = text.substr(0, blank);
+  text = text.substr(blank + 1, 255);
+  text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+  return word;
 }
 
 std::string SplitFirstWord(std::string& text) {
-  const std::size_t blank = text.find(' ');
-  if (blank == std::string::npos) {
-    std::string word = std::move(text);
-    text.clear();
-    return word;
-  }
-  std::string word = text.substr(0, blank);
-  // The rest is at most 255 characters after the blank, without the blanks
-  // that lead it.
-  text.resize(std::min(text.size(), blank + 1 + 255));
-  text.erase(0, std::min(text.find_first_not_of(' ', blank + 1), text.size()));
-  return word;
+  return TakeFrom(text, [](std::string_view& rest) { return std::string(SplitFirstWord(rest)); });
 }
 
 int ParseInteger(std::string_view text, std::int32_t& value) {
@@ -85,7 +105,7 @@ int ParseInteger(std::string_view text, std::int32_t& value) {
   return 0;
 }
 
-void ExtractBounds(std::string& text, TBounds& bounds) {
+void ExtractBounds(std::string_view& text, TBounds& bounds) {
   std::int32_t* fields[] = {&bounds.X, &bounds.Y, &bounds.Width, &bounds.Height};
   bool failed = false;
   for (std::int32_t* field : fields) {
@@ -99,7 +119,14 @@ void ExtractBounds(std::string& text, TBounds& bounds) {
   }
 }
 
-TRect ExtractRect(std::string& text) {
+void ExtractBounds(std::string& text, TBounds& bounds) {
+  TakeFrom(text, [&](std::string_view& rest) {
+    ExtractBounds(rest, bounds);
+    return 0;
+  });
+}
+
+TRect ExtractRect(std::string_view& text) {
   TBounds b;
   ExtractBounds(text, b);
   // A far edge beyond the 32-bit range would wrap around to a rectangle
@@ -111,6 +138,10 @@ TRect ExtractRect(std::string& text) {
     throw StdException("ExtractBounds: invalid rectangle");
   }
   return {b.X, b.Y, static_cast<std::int32_t>(right), static_cast<std::int32_t>(bottom)};
+}
+
+TRect ExtractRect(std::string& text) {
+  return TakeFrom(text, [](std::string_view& rest) { return ExtractRect(rest); });
 }
 
 std::string ReadTextLine(TStream& stream) {

@@ -11,14 +11,18 @@
 
 namespace vrell {
 
-std::string TrimLeadingSpaces(std::string_view text);
 // Text without the bytes 0 to 32 (blanks, tabs, line ends and other control
 // bytes) at both ends.
 std::string Trim(std::string_view text);
 
+// Text without the bytes 0 to 32 at both ends, as a part of Text.
+std::string_view TrimView(std::string_view text);
+
 // Takes the first blank-delimited word off Text. The rest keeps at most 255
 // bytes after the blank, without its leading blanks.
 std::string SplitFirstWord(std::string& text);
+// The same on a view: the word and the rest are parts of what Text viewed.
+std::string_view SplitFirstWord(std::string_view& text);
 
 // Decimal with optional sign, or "$" and hexadecimal (all 32 bits, no sign),
 // after any leading blanks. Returns 0 when the whole text is a number, else
@@ -36,8 +40,10 @@ struct TBounds {
 // "ExtractBounds: invalid rectangle" when a number is bad or a size negative.
 // Values parsed before a failure stay in Bounds.
 void ExtractBounds(std::string& text, TBounds& bounds);
+void ExtractBounds(std::string_view& text, TBounds& bounds);
 // ExtractBounds, as the rectangle (x, y, x + width, y + height).
 TRect ExtractRect(std::string& text);
+TRect ExtractRect(std::string_view& text);
 
 // One line of a byte stream: tabs become blanks, bytes outside 32..126 and
 // 160..255 are dropped, at most 255 bytes are kept. A last line without a

@@ -23,16 +23,16 @@ const char* const CommandAbbreviations =
 
 namespace {
 
-std::int32_t TakeNumber(std::string& rest) {
-  const std::string word = SplitFirstWord(rest);
+std::int32_t TakeNumber(std::string_view& rest) {
+  const std::string_view word = SplitFirstWord(rest);
   std::int32_t value = 0;
   if (ParseInteger(word, value) != 0) {
-    throw StdException("\"" + word + "\" is not a valid integer value");
+    throw StdException("\"" + std::string(word) + "\" is not a valid integer value");
   }
   return value;
 }
 
-std::string TakeUpperWord(std::string& rest) {
+std::string TakeUpperWord(std::string_view& rest) {
   return UpperCase(SplitFirstWord(rest));
 }
 
@@ -52,7 +52,7 @@ void SetCursorFromKeyword(TWorld& world, THitBox& box, const std::string& keywor
 }
 
 // GOBOX, ROOMSCRIPTBOX, SCRIPTBOX, CONTROLBOX and SAYBOX.
-void DeclareBox(TWorld& world, TRoom& room, const std::string& command, std::string& rest) {
+void DeclareBox(TWorld& world, TRoom& room, const std::string& command, std::string_view& rest) {
   const std::string id = TakeUpperWord(rest);
   const TRect rect = ExtractRect(rest);
   const std::string action = TakeUpperWord(rest);
@@ -76,10 +76,10 @@ void DeclareBox(TWorld& world, TRoom& room, const std::string& command, std::str
   }
   THitBox& added = *box;
   room.HitBoxes.AddHead(std::move(box));
-  if (!rest.empty()) SetCursorFromKeyword(world, added, rest);
+  if (!rest.empty()) SetCursorFromKeyword(world, added, std::string(rest));
 }
 
-void DeclareHitBox(TWorld& world, TRoom& room, std::string& rest) {
+void DeclareHitBox(TWorld& world, TRoom& room, std::string_view& rest) {
   const std::string kind = TakeUpperWord(rest);
   const std::string id = TakeUpperWord(rest);
   const TRect rect = ExtractRect(rest);
@@ -112,7 +112,7 @@ THitBox* FindBoxOrReport(TWorld& world, TRoom& room, const std::string& id) {
   return box;
 }
 
-void SetHitAction(TWorld& world, TRoom& room, std::string& rest) {
+void SetHitAction(TWorld& world, TRoom& room, std::string_view& rest) {
   const std::string id = TakeUpperWord(rest);
   THitBox* box = FindBoxOrReport(world, room, id);
   if (box == nullptr) return;
@@ -125,7 +125,7 @@ void SetHitAction(TWorld& world, TRoom& room, std::string& rest) {
   }
 }
 
-void DeclareFrameSet(TRoom& room, std::string& rest) {
+void DeclareFrameSet(TRoom& room, std::string_view& rest) {
   const std::string id = TakeUpperWord(rest);
   const std::string image = LowerCase(SplitFirstWord(rest));
   const auto height = static_cast<std::int16_t>(TakeNumber(rest));
@@ -137,7 +137,7 @@ void DeclareFrameSet(TRoom& room, std::string& rest) {
   room.AddFrameSet(std::move(set));
 }
 
-TRoom* DeclareRoom(TWorld& world, const std::string& command, std::string& rest, TRoom* room) {
+TRoom* DeclareRoom(TWorld& world, const std::string& command, std::string_view& rest, TRoom* room) {
   const std::string id = TakeUpperWord(rest);
   try {
     const TRoomFactory* factory = FindRoomKind(command);
@@ -154,7 +154,7 @@ TRoom* DeclareRoom(TWorld& world, const std::string& command, std::string& rest,
   }
 }
 
-void RunCommand(TWorld& world, TRoom& room, const std::string& command, std::string& rest) {
+void RunCommand(TWorld& world, TRoom& room, const std::string& command, std::string_view& rest) {
   if (command == "PIC") {
     room.SetImageName(SplitFirstWord(rest));
   } else if (command == "INFORMONENTRY") {
@@ -197,7 +197,7 @@ void ScriptError(TWorld& world, const std::string& message) {
                         "Script Error:\r\n\r\n" + message);
 }
 
-std::string AbbreviateCommand(const std::string& word) {
+std::string AbbreviateCommand(std::string_view word) {
   const std::string upper = UpperCase(word);
   const std::string_view table = CommandAbbreviations;
   const std::string key = " " + upper + "_";
@@ -207,10 +207,12 @@ std::string AbbreviateCommand(const std::string& word) {
   return std::string(table.substr(start, table.find(' ', start) - start));
 }
 
-std::string ExpandCommand(const std::string& word) {
+std::string ExpandCommand(std::string_view word) {
   const std::string_view table = CommandAbbreviations;
-  const std::size_t at = table.find("_" + word + " ");
-  if (at == std::string_view::npos) return word;
+  std::string key = "_";
+  key.append(word).push_back(' ');
+  const std::size_t at = table.find(key);
+  if (at == std::string_view::npos) return std::string(word);
   const std::size_t start = table.rfind(' ', at) + 1;
   return std::string(table.substr(start, at - start));
 }
@@ -233,14 +235,14 @@ std::int16_t CursorKeyword(const std::string& word) {
 }
 
 bool CompileScriptLine(std::string& line) {
-  std::string rest = Trim(line);
+  std::string_view rest = TrimView(line);
   const std::string command = AbbreviateCommand(SplitFirstWord(rest));
-  line = rest.empty() ? command : command + " " + rest;
+  line = rest.empty() ? command : command + " " + std::string(rest);
   return !line.empty();
 }
 
 TRoom* ParseScriptLine(TWorld& world, const std::string& line, TRoom* room) {
-  std::string rest = Trim(line);
+  std::string_view rest = TrimView(line);
   if (rest.empty() || rest[0] == '#') return room;
   const std::string command = ExpandCommand(SplitFirstWord(rest));
   if (command.size() >= 4 && command.compare(command.size() - 4, 4, "ROOM") == 0) {

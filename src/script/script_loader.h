@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace vrell {
 
@@ -23,8 +24,8 @@ void LoadScriptFiles(TWorld& world, const std::string& textFile, const std::stri
 
 // The compile filter: trims the line and abbreviates its command word.
 bool CompileScriptLine(std::string& line);
-std::string AbbreviateCommand(const std::string& word);
-std::string ExpandCommand(const std::string& word);
+std::string AbbreviateCommand(std::string_view word);
+std::string ExpandCommand(std::string_view word);
 // The cursor code of a keyword (any case); raises StdException otherwise.
 std::int16_t CursorKeyword(const std::string& word);
 
