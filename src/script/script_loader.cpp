@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "base/exceptions.h"
 #include "base/stream.h"
@@ -22,6 +23,26 @@ const char* const CommandAbbreviations =
     " HITBOX_HBX INFORMONENTRY_IOE HITACTION_HACT HITCURSOR_HCUR FRAMESET_FS ";
 
 namespace {
+
+struct TAbbreviation {
+  std::string_view Command;
+  std::string_view Short;
+};
+
+// The pairs of CommandAbbreviations, read from it once.
+const std::vector<TAbbreviation>& Abbreviations() {
+  static const std::vector<TAbbreviation> pairs = [] {
+    std::vector<TAbbreviation> result;
+    std::string_view rest = TrimView(CommandAbbreviations);
+    while (!rest.empty()) {
+      const std::string_view entry = SplitFirstWord(rest);
+      const std::size_t mark = entry.find('_');
+      result.push_back({entry.substr(0, mark), entry.substr(mark + 1)});
+    }
+    return result;
+  }();
+  return pairs;
+}
 
 std::int32_t TakeNumber(std::string_view& rest) {
   const std::string_view word = SplitFirstWord(rest);
@@ -199,22 +220,17 @@ void ScriptError(TWorld& world, const std::string& message) {
 
 std::string AbbreviateCommand(std::string_view word) {
   const std::string upper = UpperCase(word);
-  const std::string_view table = CommandAbbreviations;
-  const std::string key = " " + upper + "_";
-  const std::size_t at = table.find(key);
-  if (at == std::string_view::npos) return upper;
-  const std::size_t start = at + key.size();
-  return std::string(table.substr(start, table.find(' ', start) - start));
+  for (const TAbbreviation& pair : Abbreviations()) {
+    if (pair.Command == upper) return std::string(pair.Short);
+  }
+  return upper;
 }
 
 std::string ExpandCommand(std::string_view word) {
-  const std::string_view table = CommandAbbreviations;
-  std::string key = "_";
-  key.append(word).push_back(' ');
-  const std::size_t at = table.find(key);
-  if (at == std::string_view::npos) return std::string(word);
-  const std::size_t start = table.rfind(' ', at) + 1;
-  return std::string(table.substr(start, at - start));
+  for (const TAbbreviation& pair : Abbreviations()) {
+    if (pair.Short == word) return std::string(pair.Command);
+  }
+  return std::string(word);
 }
 
 std::int16_t CursorKeyword(const std::string& word) {
