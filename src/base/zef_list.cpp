@@ -142,7 +142,7 @@ void TIDNode::SaveToStream(TStream& stream) const {
 TIDNode* TIDList::Find(std::string_view id) const {
   const std::string wanted = UpperCase(id);
   for (TZefNode* node = Head(); node != nullptr; node = node->Next) {
-    auto* idNode = dynamic_cast<TIDNode*>(node);
+    TIDNode* idNode = node->AsIDNode();
     if (idNode == nullptr) throw std::bad_cast();
     if (idNode->ID == wanted) return idNode;
   }

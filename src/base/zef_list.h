@@ -17,6 +17,8 @@ namespace vrell {
 // construction code runs, every field not read starts zeroed.
 struct TLoadTag {};
 
+class TIDNode;
+
 class TZefNode {
  public:
   static constexpr std::uint8_t kClassID = 0;
@@ -31,6 +33,9 @@ class TZefNode {
   virtual void LoadFromStream(TStream& stream);
   // Writes the class number, then the fields of each class from the root down.
   virtual void SaveToStream(TStream& stream) const;
+  // The node as a named node, when it is one (a lookup by name walks every
+  // node of a list, and this costs less than asking the run-time types).
+  virtual TIDNode* AsIDNode() { return nullptr; }
 
   // Links, maintained by the list the node is in.
   TZefNode* Next = nullptr;
@@ -128,6 +133,7 @@ class TIDNode : public TZefNode {
   std::string GetID() const { return ID; }
   void LoadFromStream(TStream& stream) override;
   void SaveToStream(TStream& stream) const override;
+  TIDNode* AsIDNode() override { return this; }
 
   std::string ID;
 };
