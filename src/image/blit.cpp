@@ -9,7 +9,9 @@ namespace vrell {
 
 void TKP8ImageData::Blit(TPoint destPoint, TKP8ImageData& source, TRect sourceRect) {
   const int transparent = source.GetTransparentIndex();
-  std::int32_t x = destPoint.X, y = destPoint.Y;
+  // The destination in 64 bits: a position far outside the picture (a
+  // damaged saved game can hold any) must not wrap around into it.
+  std::int64_t x = destPoint.X, y = destPoint.Y;
   TRect s = sourceRect;
   if (s.Left < 0) {
     x -= s.Left;
@@ -20,21 +22,30 @@ void TKP8ImageData::Blit(TPoint destPoint, TKP8ImageData& source, TRect sourceRe
     s.Top = 0;
   }
   source.NormalizeRect(s);
-  const TRect d = IntersectRect({x, y, x + RectWidth(s), y + RectHeight(s)}, Clip);
+  const std::int64_t left = std::max<std::int64_t>(x, Clip.Left);
+  const std::int64_t top = std::max<std::int64_t>(y, Clip.Top);
+  const std::int64_t right = std::min<std::int64_t>(x + RectWidth(s), Clip.Right);
+  const std::int64_t bottom = std::min<std::int64_t>(y + RectHeight(s), Clip.Bottom);
+  if (left >= right || top >= bottom) return;
+  // Inside the clip now, and what it cuts off is less than the source's size.
+  const TRect d{static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
+                static_cast<std::int32_t>(right), static_cast<std::int32_t>(bottom)};
+  const auto cutLeft = static_cast<std::int32_t>(left - x);
+  const auto cutTop = static_cast<std::int32_t>(top - y);
   // What the clip cuts off at the left of D comes off the right of S when the
   // source is mirrored, and likewise for rows when it is flipped.
   if (source.Mirrored) {
-    s.Right -= d.Left - x;
+    s.Right -= cutLeft;
     s.Left = s.Right - RectWidth(d);
   } else {
-    s.Left += d.Left - x;
+    s.Left += cutLeft;
     s.Right = s.Left + RectWidth(d);
   }
   if (source.Flipped) {
-    s.Bottom -= d.Top - y;
+    s.Bottom -= cutTop;
     s.Top = s.Bottom - RectHeight(d);
   } else {
-    s.Top += d.Top - y;
+    s.Top += cutTop;
     s.Bottom = s.Top + RectHeight(d);
   }
   if (IsRectEmpty(s)) return;
