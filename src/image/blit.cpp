@@ -48,7 +48,6 @@ void TKP8ImageData::Blit(TPoint destPoint, TKP8ImageData& source, TRect sourceRe
     s.Top += cutTop;
     s.Bottom = s.Top + RectHeight(d);
   }
-  if (IsRectEmpty(s)) return;
 
   const std::int32_t width = RectWidth(d);
   const std::int32_t rows = RectHeight(d);
