@@ -32,6 +32,9 @@ VRELL_WIDE inline void StoreWide(std::uint8_t* p, __m256i v) {
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
 }
 
+// The rest of a row after its 32-byte lanes goes 16 and 8 bytes at a time
+// before single bytes: objects are rarely a multiple of 32 wide, and in the
+// sanitizer's build each byte of the plain loop costs as much as a lane.
 VRELL_WIDE inline void TransparentRow(std::uint8_t* dest, const std::uint8_t* source,
                                       std::int32_t width, std::uint8_t transparent) {
   const __m256i clear = _mm256_set1_epi8(static_cast<char>(transparent));
@@ -40,6 +43,20 @@ VRELL_WIDE inline void TransparentRow(std::uint8_t* dest, const std::uint8_t* so
     const __m256i s = LoadWide(source + k);
     const __m256i skip = _mm256_cmpeq_epi8(s, clear);
     StoreWide(dest + k, _mm256_blendv_epi8(s, LoadWide(dest + k), skip));
+  }
+  if (k + 16 <= width) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + k));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest + k));
+    const __m128i skip = _mm_cmpeq_epi8(s, _mm256_castsi256_si128(clear));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + k), _mm_blendv_epi8(s, d, skip));
+    k += 16;
+  }
+  if (k + 8 <= width) {
+    const std::uint64_t pattern = transparent * span_scan::kOnes;
+    const std::uint64_t s = span_scan::Load(source + k);
+    const std::uint64_t keep = OpaqueMask(s, pattern);
+    span_scan::Store(dest + k, (s & keep) | (span_scan::Load(dest + k) & ~keep));
+    k += 8;
   }
   CopyRowTransparent(dest + k, source + k, width - k, transparent);
 }
