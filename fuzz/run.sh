@@ -62,8 +62,13 @@ for name in $harnesses; do
   for file in $(real_seeds "$name"); do
     [ -f "$file" ] && cp "$file" "$work/real/"
   done
+  # A game harness touches up to 20,000 features an input. libFuzzer counts
+  # each against its list of rare features, which holds every feature seen
+  # fewer than the threshold's times; at the default of 255 that list stays
+  # long and the counting took a quarter of a room script run. At 16 it
+  # stays short; the coverage a minute reaches is the same.
   options=(-max_total_time="$seconds" -timeout=25 -rss_limit_mb=2560 -print_final_stats=1
-           -artifact_prefix="$work/artifacts/")
+           -entropic_feature_frequency_threshold=16 -artifact_prefix="$work/artifacts/")
   [ -f "$here/$name.dict" ] && options+=(-dict="$here/$name.dict")
   options+=("${extra[@]}")
   log=$work/log.txt
