@@ -62,7 +62,7 @@ for name in $harnesses; do
   for file in $(real_seeds "$name"); do
     [ -f "$file" ] && cp "$file" "$work/real/"
   done
-  # A game harness touches up to 20,000 features an input. libFuzzer counts
+  # A game harness touches up to 24,000 features an input. libFuzzer counts
   # each against its list of rare features, which holds every feature seen
   # fewer than the threshold's times; at the default of 255 that list stays
   # long and the counting took a quarter of a room script run. At 16 it
