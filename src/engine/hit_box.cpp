@@ -1,5 +1,9 @@
 #include "engine/hit_box.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "base/exceptions.h"
 #include "base/messages.h"
 #include "base/stream_fields.h"
@@ -139,9 +143,22 @@ TControlBox::TControlBox(std::string_view id, const TRect& rect) : TRoomScriptBo
   IsControl = true;
 }
 
+namespace {
+
+// A point's offset from a box's corner. A saved game can give a box any
+// rectangle, up to the ends of the 32-bit range, so the difference is worked
+// out in 64 bits and held within that range.
+std::int32_t OffsetInBox(std::int32_t point, std::int32_t corner) {
+  const std::int64_t offset = std::int64_t{point} - corner;
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      offset, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace
+
 bool TControlBox::Report(std::int32_t x, std::int32_t y, TControlEvent event) {
-  LocalX = x - Rect.Left;
-  LocalY = y - Rect.Top;
+  LocalX = OffsetInBox(x, Rect.Left);
+  LocalY = OffsetInBox(y, Rect.Top);
   return TheCurrentRoom().ControlEvent(*this, event);
 }
 
