@@ -19,7 +19,7 @@ TImageNode::~TImageNode() {
 TImageNode* TImageList::FindLoadedImage(std::string_view name) const {
   const std::string key = LowerCase(name);
   for (TImageNode* node : Nodes<TImageNode>()) {
-    if (node->Name == key) return node;
+    if (!node->Blank && node->Name == key) return node;
   }
   return nullptr;
 }
@@ -165,6 +165,8 @@ void TKP8Library::CheckImage(std::string_view name, bool mustExist) const {
 }
 
 TImageNode* TKP8Library::LoadImage(std::string_view name) {
+  // Not a blank image of the same name (a room script can ask for "work"):
+  // the borrower's release would destroy a surface its maker still draws on.
   TImageNode* node = LoadedImages.FindLoadedImage(name);
   if (node == nullptr) {
     CheckImage(name, true);
@@ -189,6 +191,7 @@ void TKP8Library::ReleaseImage(TImageNode* node) {
 TImageNode* TKP8Library::CreateBlankImage(std::string_view name, std::uint16_t width,
                                           std::uint16_t height) {
   auto fresh = std::make_unique<TImageNode>(name);
+  fresh->Blank = true;
   fresh->Image = std::make_unique<TKP8Image>();
   fresh->Image->Build(name, height, width);
   TImageNode* node = fresh.get();

@@ -33,6 +33,9 @@ class TImageNode : public TZefNode {
   ~TImageNode() override;
 
   std::string Name;
+  // Made by CreateBlankImage: a surface of its maker's, never handed out by
+  // LoadImage.
+  bool Blank = false;
   std::int32_t RefCount = 0;
   std::int32_t DataUses = 0;
   std::unique_ptr<TKP8ImageData> ImageData;
@@ -41,6 +44,8 @@ class TImageNode : public TZefNode {
 
 class TImageList : public TZefList {
  public:
+  // The first node of that name read from the library file, passing over
+  // blank images.
   TImageNode* FindLoadedImage(std::string_view name) const;
 };
 

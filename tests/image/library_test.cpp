@@ -133,6 +133,23 @@ TEST_F(LibraryTest, BlankImagesLiveUntilReleased) {
   EXPECT_EQ(Library.LoadedImages.Count(), 0);
 }
 
+// A name that asks for a picture never reaches a blank surface: whoever
+// borrowed it would destroy it with its release while its maker draws on.
+TEST_F(LibraryTest, LoadingPassesOverBlankImagesOfTheSameName) {
+  OpenBytes(Bytes({{"cat", Cat}}));
+  TImageNode* blank = Library.CreateBlankImage("CAT", 4, 4);
+  TImageNode* work = Library.CreateBlankImage("WORK", 4, 4);
+  TImageNode* cat = Library.LoadImage("cat");
+  EXPECT_NE(cat, blank);
+  EXPECT_TRUE(SameImage(Cat, ReadPixels(*Library.GetImageData(cat))));
+  EXPECT_THROW(Library.LoadImage("work"), KP8Exception);
+  Library.ReleaseImageData(cat);
+  Library.ReleaseImage(cat);
+  EXPECT_TRUE(Library.LoadedImages.Contains(blank));
+  EXPECT_TRUE(Library.LoadedImages.Contains(work));
+  EXPECT_EQ(Library.LoadedImages.Count(), 2);
+}
+
 TEST_F(LibraryTest, MissingNamesAndNamesInUse) {
   OpenBytes(Bytes({{"cat", Cat}}));
   try {
