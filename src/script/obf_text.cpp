@@ -91,11 +91,12 @@ TObfText::TObfText(std::vector<std::uint8_t> scrambled) : Content_(std::move(scr
   Unscramble(Content_);
 }
 
-std::string TObfText::ReadLine() {
+std::string_view TObfText::ReadLine() {
   if (EndOfText()) return {};
   const std::size_t length = Content_[Position_++];
   const std::size_t available = std::min(length, Content_.size() - Position_);
-  std::string line(reinterpret_cast<const char*>(Content_.data() + Position_), available);
+  const std::string_view line(reinterpret_cast<const char*>(Content_.data() + Position_),
+                              available);
   Position_ += available;
   return line;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vrell {
@@ -35,8 +36,8 @@ class TObfText {
   // Reads from bytes already in memory (scrambled form).
   explicit TObfText(std::vector<std::uint8_t> scrambled);
 
-  // The next line; the empty string at the end.
-  std::string ReadLine();
+  // The next line; empty at the end. The view holds while the reader lives.
+  std::string_view ReadLine();
   bool EndOfText() const { return Position_ >= Content_.size(); }
 
   static std::size_t BlockCount(std::size_t size);

@@ -257,7 +257,7 @@ bool CompileScriptLine(std::string& line) {
   return !line.empty();
 }
 
-TRoom* ParseScriptLine(TWorld& world, const std::string& line, TRoom* room) {
+TRoom* ParseScriptLine(TWorld& world, std::string_view line, TRoom* room) {
   std::string_view rest = TrimView(line);
   if (rest.empty() || rest[0] == '#') return room;
   const std::string command = ExpandCommand(SplitFirstWord(rest));

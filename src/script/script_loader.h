@@ -30,7 +30,7 @@ std::string ExpandCommand(std::string_view word);
 std::int16_t CursorKeyword(const std::string& word);
 
 // Carries out one line; returns the room that is current after it.
-TRoom* ParseScriptLine(TWorld& world, const std::string& line, TRoom* room);
+TRoom* ParseScriptLine(TWorld& world, std::string_view line, TRoom* room);
 
 // Shows "Script Error:", two line breaks and Message in an OK error box.
 void ScriptError(TWorld& world, const std::string& message);

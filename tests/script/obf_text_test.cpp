@@ -20,7 +20,7 @@ class ObfTextTest : public ::testing::Test {
     TObfText reader(DatFile());
     std::vector<std::string> lines;
     while (!reader.EndOfText())
-      lines.push_back(reader.ReadLine());
+      lines.emplace_back(reader.ReadLine());
     return lines;
   }
   std::string TextFile() const { return Folder.Path() + "script.txt"; }

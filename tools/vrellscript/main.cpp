@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "script/obf_text.h"
 #include "script/script_loader.h"
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
       vrell::TObfText reader{std::string(argv[2])};
       // As the loader does: at least one line, then until the end.
       do {
-        const std::string line = reader.ReadLine();
+        const std::string_view line = reader.ReadLine();
         std::fwrite(line.data(), 1, line.size(), stdout);
         std::fputc('\n', stdout);
       } while (!reader.EndOfText());
