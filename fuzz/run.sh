@@ -67,8 +67,12 @@ for name in $harnesses; do
   # fewer than the threshold's times; at the default of 255 that list stays
   # long and the counting took a quarter of a room script run. At 16 it
   # stays short; the coverage a minute reaches is the same.
+  # The quicker an input runs, the more often libFuzzer mutates it: a room
+  # script of two lines runs in a fraction of the time of a whole game's,
+  # and reaches its faults as well (see fuzz/README.md, Schedule).
   options=(-max_total_time="$seconds" -timeout=25 -rss_limit_mb=2560 -print_final_stats=1
-           -entropic_feature_frequency_threshold=16 -artifact_prefix="$work/artifacts/")
+           -entropic_feature_frequency_threshold=16 -entropic_scale_per_exec_time=1
+           -artifact_prefix="$work/artifacts/")
   [ -f "$here/$name.dict" ] && options+=(-dict="$here/$name.dict")
   options+=("${extra[@]}")
   log=$work/log.txt
