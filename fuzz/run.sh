@@ -69,7 +69,7 @@ for name in $harnesses; do
   # stays short; the coverage a minute reaches is the same.
   # The quicker an input runs, the more often libFuzzer mutates it: a room
   # script of two lines runs in a fraction of the time of a whole game's,
-  # and reaches its faults as well (see fuzz/README.md, Schedule).
+  # and reaches its faults as well (see the settings in fuzz/README.md).
   options=(-max_total_time="$seconds" -timeout=25 -rss_limit_mb=2560 -print_final_stats=1
            -entropic_feature_frequency_threshold=16 -entropic_scale_per_exec_time=1
            -artifact_prefix="$work/artifacts/")
