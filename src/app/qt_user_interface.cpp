@@ -84,7 +84,15 @@ void TQtUserInterface::ShowUnhandledError(const std::string& text) {
   MessageBox(TMessageKind::Error, TMessageButtons::Ok, text);
 }
 
+bool TQtUserInterface::MainWindowHidden() const {
+  return MainWindow_ != nullptr && !MainWindow_->isVisible();
+}
+
 void TQtUserInterface::ProcessMessages() {
+  // The game lets events through while it works so that its window keeps
+  // answering; before the window is first shown there is nothing to answer,
+  // and the room script alone asks a few hundred times at start.
+  if (MainWindowHidden()) return;
   QCoreApplication::processEvents();
 }
 
@@ -96,6 +104,9 @@ void TQtUserInterface::SetScreenCursor(int code) {
     return;
   }
   ScreenCursor_ = code;
+  // Before the main window is first shown there is nothing to show a cursor
+  // over; the system's busy cursor alone takes milliseconds to load.
+  if (MainWindowHidden()) return;
   if (ScreenCursorSet_ && QApplication::overrideCursor()) {
     QApplication::changeOverrideCursor(Cursors_.Cursor(code));
   } else {

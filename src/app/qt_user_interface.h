@@ -62,6 +62,9 @@ class TQtUserInterface : public QObject, public IUserInterface {
   std::function<TAnswer(TMessageKind, TMessageButtons, const std::string&)> MessageHook;
 
  private:
+  // Attached to a main window that has not been shown yet.
+  bool MainWindowHidden() const;
+
   QPointer<QWidget> MainWindow_;
   QPointer<TPaletteView> View_;
   std::array<QPointer<TPaletteView>, 4> Thumbs_;

@@ -140,6 +140,21 @@ TEST_F(TMainWindowFixture, IdleTicksRepaintNothing) {
   EXPECT_EQ(thumb.Paints, 0);
 }
 
+TEST_F(TMainWindowFixture, BusyCursorOnlyOverAShownWindow) {
+  // The game is busy while it starts, before its window is shown: nothing to
+  // put the cursor over yet.
+  Form = std::make_unique<TFormVrell>(UI);
+  UI.SetScreenCursor(kCursorBusy);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  UI.SetScreenCursor(kCursorDefault);
+  Form->show();
+  UI.SetScreenCursor(kCursorBusy);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  UI.SetScreenCursor(kCursorDefault);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(TMainWindowFixture, UndoAndRedoButtonsFollowThePictureHistory) {
   Start();
   const auto tick = [&] {
