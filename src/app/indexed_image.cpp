@@ -1,7 +1,6 @@
 #include "app/indexed_image.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "app/zoom.h"
 
@@ -23,18 +22,24 @@ std::array<QRgb, 256> GreyRamp() {
 TIndexedImage::TIndexedImage(int width, int height, int zoom)
     : Width_(width), Height_(height), Zoom_(zoom), Colors_(GreyRamp()) {}
 
-const QImage& TIndexedImage::Image() const {
-  if (Image_.isNull()) {
-    Image_ = QImage(Width_ * Zoom_, Height_ * Zoom_, QImage::Format_RGB32);
-    Image_.fill(Qt::black);
+const QImage& TIndexedImage::Pixels() const {
+  if (Pixels_.isNull()) {
+    Pixels_ = QImage(Width_, Height_, QImage::Format_RGB32);
+    Pixels_.fill(Qt::black);
   }
-  return Image_;
+  return Pixels_;
+}
+
+const QImage& TIndexedImage::Image() const {
+  if (Zoom_ == 1) return Pixels();
+  if (Zoomed_.isNull()) Zoomed_ = ZoomImage(Pixels(), Zoom_);
+  return Zoomed_;
 }
 
 void TIndexedImage::SetZoom(int zoom) {
   if (zoom == Zoom_) return;
-  if (!Image_.isNull()) Image_ = ZoomImage(UnzoomImage(Image_, Zoom_), zoom);
   Zoom_ = zoom;
+  Zoomed_ = QImage();
   LastCopied_ = QRect();
 }
 
@@ -61,11 +66,10 @@ int TIndexedImage::CopyIndexed(int destX, int destY, int width, int height, int 
   const int colStart = std::max({0, -destX, -sourceX});
   const int colEnd = std::min({width, Width_ - destX, source.Width - sourceX});
   if (colStart >= colEnd) return 0;
-  Image();
-  const int zoom = Zoom_;
-  const std::size_t zoomedBytes =
-      static_cast<std::size_t>(colEnd - colStart) * static_cast<std::size_t>(zoom) * sizeof(QRgb);
+  Pixels();
+  Zoomed_ = QImage();
   int rows = 0;
+  int top = -1;
   for (int row = 0; row < height; ++row) {
     // Destination row DestY + Row shows the bitmap row SourceY + Height - 1 -
     // Row counted from the bottom, which is also its index in memory.
@@ -74,28 +78,17 @@ int TIndexedImage::CopyIndexed(int destX, int destY, int width, int height, int 
     if (y < 0 || y >= Height_ || bitmapRow < 0 || bitmapRow >= source.Height) continue;
     const std::uint8_t* in =
         source.Bits + static_cast<std::ptrdiff_t>(bitmapRow) * stride + sourceX;
-    if (zoom == 1) {
-      auto* out = reinterpret_cast<QRgb*>(Image_.scanLine(y)) + destX;
-      for (int col = colStart; col < colEnd; ++col)
-        out[col] = Colors_[in[col]];
-    } else {
-      // The first screen row of the block is built pixel by pixel, the
-      // others are copies of it.
-      auto* out = reinterpret_cast<QRgb*>(Image_.scanLine(y * zoom)) + (destX + colStart) * zoom;
-      for (int col = colStart; col < colEnd; ++col) {
-        const QRgb color = Colors_[in[col]];
-        for (int k = 0; k < zoom; ++k)
-          *out++ = color;
-      }
-      const uchar* first = Image_.constScanLine(y * zoom) +
-                           static_cast<std::size_t>((destX + colStart) * zoom) * sizeof(QRgb);
-      for (int k = 1; k < zoom; ++k)
-        std::memcpy(Image_.scanLine(y * zoom + k) +
-                        static_cast<std::size_t>((destX + colStart) * zoom) * sizeof(QRgb),
-                    first, zoomedBytes);
-    }
-    LastCopied_ |= QRect((destX + colStart) * zoom, y * zoom, (colEnd - colStart) * zoom, zoom);
+    auto* out = reinterpret_cast<QRgb*>(Pixels_.scanLine(y)) + destX;
+    for (int col = colStart; col < colEnd; ++col)
+      out[col] = Colors_[in[col]];
+    if (top < 0) top = y;
     ++rows;
+  }
+  // The rows copied are consecutive: those of the bitmap and of the image
+  // that exist.
+  if (rows > 0) {
+    LastCopied_ =
+        QRect((destX + colStart) * Zoom_, top * Zoom_, (colEnd - colStart) * Zoom_, rows * Zoom_);
   }
   return rows;
 }

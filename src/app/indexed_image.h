@@ -3,8 +3,10 @@
 // turned into colours through the palette selected at the time of the copy,
 // so later palette changes never alter pixels already shown. The pixels are
 // always the last copied ones; a widget shows them without asking the game.
-// At zoom Z the image holds every pixel as a Z x Z block, so showing it is a
-// plain copy; positions given to it are in unzoomed pixels.
+// It holds the pixels at their own size whatever the zoom Z: a widget draws
+// every pixel as a Z x Z block when it paints (a zoomed copy of a whole
+// view at zoom 4 would be 10 MB), and positions given to it are in unzoomed
+// pixels.
 
 #include <QImage>
 #include <QRect>
@@ -22,8 +24,10 @@ class TIndexedImage : public IPaletteDevice {
   int CopyIndexed(int destX, int destY, int width, int height, int sourceX, int sourceY,
                   const TIndexedBitmap& source) override;
 
-  // The pixels, zoomed. They start black and are made on first use, so a
-  // view zoomed at start never fills and rescales pixels it then throws away.
+  // The pixels at their own size. They start black and are made on first
+  // use.
+  const QImage& Pixels() const;
+  // The pixels zoomed, made when asked for and kept until they change.
   const QImage& Image() const;
   // The part of the zoomed image the last copy changed (empty when it
   // changed none).
@@ -34,7 +38,8 @@ class TIndexedImage : public IPaletteDevice {
   void SetZoom(int zoom);
 
  private:
-  mutable QImage Image_;
+  mutable QImage Pixels_;
+  mutable QImage Zoomed_;
   int Width_;
   int Height_;
   int Zoom_;

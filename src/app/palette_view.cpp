@@ -59,12 +59,18 @@ int TPaletteView::CopyIndexed(int destX, int destY, int width, int height, int s
 
 void TPaletteView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  // The image is already zoomed and the window's scale is a whole number
-  // (set at start), so each game pixel maps to a whole square of screen
-  // pixels; no smoothing keeps them sharp.
+  // Each game pixel becomes a whole square of screen pixels (the zoom and
+  // the window's scale are whole numbers), never smoothed.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  for (const QRect& rect : event->region())
-    painter.drawImage(rect, Pixels_.Image(), rect);
+  const int zoom = Pixels_.Zoom();
+  const QImage& pixels = Pixels_.Pixels();
+  for (const QRect& rect : event->region()) {
+    // The game pixels the rectangle touches, drawn as whole blocks; the
+    // painter clips them to the region.
+    const QRect source(QPoint(rect.left() / zoom, rect.top() / zoom),
+                       QPoint(rect.right() / zoom, rect.bottom() / zoom));
+    painter.drawImage(QRect(source.topLeft() * zoom, source.size() * zoom), pixels, source);
+  }
 }
 
 std::uint8_t TPaletteView::ShiftState(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons) {

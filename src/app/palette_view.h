@@ -2,9 +2,9 @@
 // A widget that shows a palette-indexed device: the game's 512 x 320 view or a
 // thumbnail box. Copies land in a backing image and repaint only the
 // rectangle they changed. At zoom Z the widget is Z times the device's size
-// and shows every game pixel as a Z x Z block; mouse positions reach the game
-// in device pixels. On a high-density screen every block becomes a whole
-// square of the screen's own pixels, never smoothed.
+// and paints every game pixel as a Z x Z block; mouse positions reach the
+// game in device pixels. On a high-density screen every block becomes a
+// whole square of the screen's own pixels, never smoothed.
 
 #include <QWidget>
 #include <cstdint>
@@ -25,7 +25,7 @@ class TPaletteView : public QWidget, public IPaletteDevice {
   int CopyIndexed(int destX, int destY, int width, int height, int sourceX, int sourceY,
                   const TIndexedBitmap& source) override;
 
-  // The pixels as shown, zoomed.
+  // The pixels as shown, zoomed (made when asked for).
   const QImage& Image() const { return Pixels_.Image(); }
   int Zoom() const { return Pixels_.Zoom(); }
   void SetZoom(int zoom);

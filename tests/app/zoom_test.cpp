@@ -17,6 +17,7 @@
 #include "app/form_help.h"
 #include "app/form_vrell.h"
 #include "app/indexed_image.h"
+#include "app/palette_view.h"
 #include "app/settings.h"
 #include "app/settings_file_store.h"
 #include "app/zoom.h"
@@ -115,6 +116,28 @@ TEST(Zoom, CopiesLandAsBlocksAndKeepTheirPixelsAcrossZoomChanges) {
     image->CopyIndexed(4, 5, 3, 2, 1, 0, source.Bitmap);
   }
   EXPECT_EQ(late.Image(), made.Image());
+}
+
+TEST(Zoom, AViewPaintsWholeBlocksForAnyPartOfItself) {
+  TPlatformPalette palette;
+  for (int i = 0; i < 256; ++i)
+    palette.Entries[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i), 7, 9, 0};
+  const TSmallBitmap source;
+  TPaletteView view(5, 3);
+  view.SetZoom(3);
+  view.SelectPalette(&palette);
+  view.CopyIndexed(0, 0, 5, 3, 0, 0, source.Bitmap);
+  // Parts that cut through blocks, as a window moved over the view uncovers.
+  const QRegion part = QRegion(1, 1, 4, 5) + QRegion(8, 2, 5, 1) + QRegion(14, 7, 1, 2);
+  QImage shown(15, 9, QImage::Format_RGB32);
+  shown.fill(Qt::white);
+  view.render(&shown, part.boundingRect().topLeft(), part);
+  for (int y = 0; y < 9; ++y)
+    for (int x = 0; x < 15; ++x) {
+      const QRgb expected =
+          part.contains(QPoint(x, y)) ? qRgb(10 * (y / 3) + x / 3, 7, 9) : qRgb(255, 255, 255);
+      ASSERT_EQ(shown.pixel(x, y), expected) << x << ", " << y;
+    }
 }
 
 TEST(Zoom, DisplaySettingsKeepTheirValuesAndReadOddOnesAsDefaults) {
