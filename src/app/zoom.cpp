@@ -47,19 +47,6 @@ QImage ZoomImage(const QImage& image, int zoom) {
   return zoomed;
 }
 
-QImage UnzoomImage(const QImage& image, int zoom) {
-  if (zoom == 1) return image;
-  const QImage source = image.convertToFormat(QImage::Format_RGB32);
-  QImage plain(source.width() / zoom, source.height() / zoom, QImage::Format_RGB32);
-  for (int y = 0; y < plain.height(); ++y) {
-    const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y * zoom));
-    auto* out = reinterpret_cast<QRgb*>(plain.scanLine(y));
-    for (int x = 0; x < plain.width(); ++x)
-      out[x] = in[x * zoom];
-  }
-  return plain;
-}
-
 QFont RezoomFont(QFont font, int from, int to) {
   if (font.pixelSize() > 0)
     font.setPixelSize(font.pixelSize() * to / from);

@@ -35,8 +35,6 @@ int DesignCoordinate(double screen, int zoom);
 
 // Image with every pixel repeated into a Zoom x Zoom block.
 QImage ZoomImage(const QImage& image, int zoom);
-// Image reduced to one pixel per Zoom x Zoom block (the block's top-left).
-QImage UnzoomImage(const QImage& image, int zoom);
 
 // Font with its size (pixels or points, whichever it was given in) taken
 // from zoom From to zoom To.
