@@ -1,13 +1,19 @@
 // The display path at whole-pixel zooms 1, 2 and 4: the game's actions (a
 // fill click with its thumbnail, one drag move of the largest object,
 // entering a picture room with 15 objects) with their damaged rectangles
-// copied into the zoomed backing images the windows show, as the Qt devices
-// do, on the built data files (beside this program, or in VRELL_DATA_HOME).
-// The same action at zoom 4 should cost at most 1.5 times what it costs at
-// zoom 1. Run with --benchmark_repetitions=N to get medians.
+// copied into the backing images of the windows, as the Qt devices do, on
+// the built data files (beside this program, or in VRELL_DATA_HOME). The
+// same action at zoom 4 should cost at most 1.5 times what it costs at zoom
+// 1. The backing images hold the game's pixels at their own size; the
+// windows make the blocks when they paint, measured apart
+// (BM_PaintWholeView). Run with --benchmark_repetitions=N to get medians.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
 
 #include <array>
 #include <cstdlib>
@@ -35,8 +41,7 @@ std::string DataHome() {
   return std::filesystem::canonical("/proc/self/exe").parent_path().string() + "/";
 }
 
-// The headless platform with the view and thumbnails of the Qt windows:
-// images that hold every pixel as a Zoom x Zoom block.
+// The headless platform with the view and thumbnails of the Qt windows.
 class TZoomedUserInterface final : public vrell::IUserInterface {
  public:
   explicit TZoomedUserInterface(int zoom)
@@ -201,19 +206,35 @@ void BM_CopyWholeView(benchmark::State& state) {
   }
 }
 
+// The view's whole picture painted at the zoom into an image of the
+// widget's size, as the widget paints into the window's backing store.
+void BM_PaintWholeView(benchmark::State& state) {
+  TGame& game = Game(static_cast<int>(state.range(0)));
+  const vrell::TIndexedImage& view = game.UI.View;
+  const QRegion whole(0, 0, 512 * view.Zoom(), 320 * view.Zoom());
+  QImage screen(512 * view.Zoom(), 320 * view.Zoom(), QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    QPainter painter(&screen);
+    vrell::PaintZoomed(painter, view, whole);
+  }
+}
+
 // Zoom by zoom, so each game is made once.
 BENCHMARK(BM_FillClick)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragMove)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GoRoomFullPicture)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CopyWholeView)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintWholeView)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FillClick)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragMove)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GoRoomFullPicture)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CopyWholeView)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintWholeView)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FillClick)->Arg(4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragMove)->Arg(4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GoRoomFullPicture)->Arg(4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CopyWholeView)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintWholeView)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,6 +1,9 @@
 #include "app/indexed_image.h"
 
+#include <QPainter>
+#include <QRegion>
 #include <algorithm>
+#include <cstring>
 
 #include "app/zoom.h"
 
@@ -91,6 +94,52 @@ int TIndexedImage::CopyIndexed(int destX, int destY, int width, int height, int 
         QRect((destX + colStart) * Zoom_, top * Zoom_, (colEnd - colStart) * Zoom_, rows * Zoom_);
   }
   return rows;
+}
+
+void PaintZoomed(QPainter& painter, const TIndexedImage& image, const QRegion& region) {
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  const int zoom = image.Zoom();
+  const QImage& pixels = image.Pixels();
+  if (zoom == 1) {
+    for (const QRect& rect : region)
+      painter.drawImage(rect, pixels, rect);
+    return;
+  }
+  // The blocks are made here, a strip of rows at a time, in one buffer kept
+  // for every paint (painting happens on one thread): Qt's own scaling of
+  // an image costs tens of times this, and a plain copy of the strip to the
+  // window is as quick as a copy gets.
+  constexpr std::size_t kStripBytes = 256 * 1024;
+  static QImage strip;
+  for (const QRect& rect : region) {
+    // The game pixels the rectangle touches.
+    const QRect source = QRect(QPoint(rect.left() / zoom, rect.top() / zoom),
+                               QPoint(rect.right() / zoom, rect.bottom() / zoom))
+                             .intersected(pixels.rect());
+    if (source.isEmpty()) continue;
+    const int width = source.width() * zoom;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
+    const int rows = std::max(1, static_cast<int>(kStripBytes / (rowBytes * zoom)));
+    const int stripRows = std::min(rows, source.height());
+    if (strip.width() < width || strip.height() < stripRows * zoom) {
+      strip = QImage(std::max(width, strip.width()), std::max(stripRows * zoom, strip.height()),
+                     QImage::Format_RGB32);
+    }
+    for (int top = source.top(); top <= source.bottom(); top += stripRows) {
+      const int count = std::min(stripRows, source.bottom() + 1 - top);
+      for (int i = 0; i < count; ++i) {
+        const auto* in =
+            reinterpret_cast<const QRgb*>(pixels.constScanLine(top + i)) + source.left();
+        auto* out = reinterpret_cast<QRgb*>(strip.scanLine(i * zoom));
+        for (int x = 0; x < source.width(); ++x)
+          out = std::fill_n(out, zoom, in[x]);
+        for (int k = 1; k < zoom; ++k)
+          std::memcpy(strip.scanLine(i * zoom + k), strip.constScanLine(i * zoom), rowBytes);
+      }
+      painter.drawImage(QPoint(source.left() * zoom, top * zoom), strip,
+                        QRect(0, 0, width, count * zoom));
+    }
+  }
 }
 
 }  // namespace vrell

@@ -14,6 +14,9 @@
 
 #include "platform/palette_device.h"
 
+class QPainter;
+class QRegion;
+
 namespace vrell {
 
 class TIndexedImage : public IPaletteDevice {
@@ -47,5 +50,11 @@ class TIndexedImage : public IPaletteDevice {
   std::array<QRgb, 256> Colors_{};
   QRect LastCopied_;
 };
+
+// Paints the pixels of Image under Region (in zoomed pixels) as Zoom x Zoom
+// blocks, never smoothed: whole blocks, which the painter's clip cuts to the
+// region. Each game pixel becomes a whole square of screen pixels as long as
+// the painter's scale is a whole number.
+void PaintZoomed(QPainter& painter, const TIndexedImage& image, const QRegion& region);
 
 }  // namespace vrell

@@ -58,19 +58,9 @@ int TPaletteView::CopyIndexed(int destX, int destY, int width, int height, int s
 }
 
 void TPaletteView::paintEvent(QPaintEvent* event) {
+  // The window's scale is a whole number (set at start).
   QPainter painter(this);
-  // Each game pixel becomes a whole square of screen pixels (the zoom and
-  // the window's scale are whole numbers), never smoothed.
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  const int zoom = Pixels_.Zoom();
-  const QImage& pixels = Pixels_.Pixels();
-  for (const QRect& rect : event->region()) {
-    // The game pixels the rectangle touches, drawn as whole blocks; the
-    // painter clips them to the region.
-    const QRect source(QPoint(rect.left() / zoom, rect.top() / zoom),
-                       QPoint(rect.right() / zoom, rect.bottom() / zoom));
-    painter.drawImage(QRect(source.topLeft() * zoom, source.size() * zoom), pixels, source);
-  }
+  PaintZoomed(painter, Pixels_, event->region());
 }
 
 std::uint8_t TPaletteView::ShiftState(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons) {
