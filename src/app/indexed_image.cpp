@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
-#include <cstring>
+#include <vector>
 
 #include "app/zoom.h"
 
@@ -108,9 +108,10 @@ void PaintZoomed(QPainter& painter, const TIndexedImage& image, const QRegion& r
   // The blocks are made here, a strip of rows at a time, in one buffer kept
   // for every paint (painting happens on one thread): Qt's own scaling of
   // an image costs tens of times this, and a plain copy of the strip to the
-  // window is as quick as a copy gets.
+  // window is as quick as a copy gets. The buffer never holds more than a
+  // strip's bytes, whatever the shapes of the rectangles before.
   constexpr std::size_t kStripBytes = 256 * 1024;
-  static QImage strip;
+  static std::vector<QRgb> buffer;
   for (const QRect& rect : region) {
     // The game pixels the rectangle touches.
     const QRect source = QRect(QPoint(rect.left() / zoom, rect.top() / zoom),
@@ -118,26 +119,29 @@ void PaintZoomed(QPainter& painter, const TIndexedImage& image, const QRegion& r
                              .intersected(pixels.rect());
     if (source.isEmpty()) continue;
     const int width = source.width() * zoom;
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
-    const int rows = std::max(1, static_cast<int>(kStripBytes / (rowBytes * zoom)));
-    const int stripRows = std::min(rows, source.height());
-    if (strip.width() < width || strip.height() < stripRows * zoom) {
-      strip = QImage(std::max(width, strip.width()), std::max(stripRows * zoom, strip.height()),
-                     QImage::Format_RGB32);
-    }
+    const std::size_t rowPixels = static_cast<std::size_t>(width);
+    const std::size_t blockRowBytes = rowPixels * sizeof(QRgb) * static_cast<std::size_t>(zoom);
+    const int stripRows =
+        std::min(source.height(), std::max(1, static_cast<int>(kStripBytes / blockRowBytes)));
+    const std::size_t stripPixels = rowPixels * static_cast<std::size_t>(stripRows * zoom);
+    if (buffer.size() < stripPixels) buffer.resize(stripPixels);
     for (int top = source.top(); top <= source.bottom(); top += stripRows) {
       const int count = std::min(stripRows, source.bottom() + 1 - top);
       for (int i = 0; i < count; ++i) {
         const auto* in =
             reinterpret_cast<const QRgb*>(pixels.constScanLine(top + i)) + source.left();
-        auto* out = reinterpret_cast<QRgb*>(strip.scanLine(i * zoom));
+        QRgb* first = buffer.data() + static_cast<std::size_t>(i * zoom) * rowPixels;
+        QRgb* out = first;
         for (int x = 0; x < source.width(); ++x)
           out = std::fill_n(out, zoom, in[x]);
         for (int k = 1; k < zoom; ++k)
-          std::memcpy(strip.scanLine(i * zoom + k), strip.constScanLine(i * zoom), rowBytes);
+          std::copy_n(first, rowPixels, first + static_cast<std::size_t>(k) * rowPixels);
       }
-      painter.drawImage(QPoint(source.left() * zoom, top * zoom), strip,
-                        QRect(0, 0, width, count * zoom));
+      // A new image over the buffer for each strip: nothing may take it for
+      // the one painted before.
+      const QImage strip(reinterpret_cast<const uchar*>(buffer.data()), width, count * zoom,
+                         static_cast<qsizetype>(rowPixels * sizeof(QRgb)), QImage::Format_RGB32);
+      painter.drawImage(QPoint(source.left() * zoom, top * zoom), strip);
     }
   }
 }
