@@ -128,14 +128,9 @@ void PaintZoomed(QPainter& painter, const TIndexedImage& image, const QRegion& r
     for (int top = source.top(); top <= source.bottom(); top += stripRows) {
       const int count = std::min(stripRows, source.bottom() + 1 - top);
       for (int i = 0; i < count; ++i) {
-        const auto* in =
-            reinterpret_cast<const QRgb*>(pixels.constScanLine(top + i)) + source.left();
-        QRgb* first = buffer.data() + static_cast<std::size_t>(i * zoom) * rowPixels;
-        QRgb* out = first;
-        for (int x = 0; x < source.width(); ++x)
-          out = std::fill_n(out, zoom, in[x]);
-        for (int k = 1; k < zoom; ++k)
-          std::copy_n(first, rowPixels, first + static_cast<std::size_t>(k) * rowPixels);
+        ZoomRow(reinterpret_cast<const QRgb*>(pixels.constScanLine(top + i)) + source.left(),
+                source.width(), zoom,
+                buffer.data() + static_cast<std::size_t>(i * zoom) * rowPixels, rowPixels);
       }
       // A new image over the buffer for each strip: nothing may take it for
       // the one painted before.

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QImage>
 #include <QSize>
+#include <cstddef>
 
 class QWidget;
 
@@ -35,6 +36,10 @@ int DesignCoordinate(double screen, int zoom);
 
 // Image with every pixel repeated into a Zoom x Zoom block.
 QImage ZoomImage(const QImage& image, int zoom);
+// The same for one row: each of the Width pixels of In as Zoom pixels of
+// the row Out, and that row Zoom - 1 times again below it (rows Stride
+// pixels apart).
+void ZoomRow(const QRgb* in, int width, int zoom, QRgb* out, std::size_t stride);
 
 // Font with its size (pixels or points, whichever it was given in) taken
 // from zoom From to zoom To.
