@@ -27,9 +27,19 @@ inline std::uint64_t OpaqueMask(std::uint64_t source, std::uint64_t pattern) {
   return (span_scan::NonZeroBytes(source ^ pattern) >> 7) * 0xFF;
 }
 
-// Dest[k] = Source[k] for k < Width; the two may overlap.
+// Dest[k] = Source[k] for k < Width; the two may overlap. Rows of two
+// different images, the usual case, go through memcpy: the address
+// sanitizer's memmove copies byte by byte, and row copies were a twentieth
+// of a fuzzed game's time with it.
 inline void CopyRow(std::uint8_t* dest, const std::uint8_t* source, std::int32_t width) {
-  if (width > 0) std::memmove(dest, source, static_cast<std::size_t>(width));
+  if (width <= 0) return;
+  const auto size = static_cast<std::size_t>(width);
+  const auto d = reinterpret_cast<std::uintptr_t>(dest);
+  const auto s = reinterpret_cast<std::uintptr_t>(source);
+  if (d + size <= s || s + size <= d)
+    std::memcpy(dest, source, size);
+  else
+    std::memmove(dest, source, size);
 }
 
 // As CopyRow, leaving Dest[k] where Source[k] is Transparent.

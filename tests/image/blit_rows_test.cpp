@@ -44,5 +44,23 @@ TEST(BlitRows, WideAndPortableCopiesAgreeWithTheRule) {
   }
 }
 
+// A plain copy within one row buffer, as when an image is blitted onto
+// itself: the rows overlap by any amount, either way.
+TEST(BlitRows, PlainCopiesOfOverlappingRowsKeepTheSourceBytes) {
+  for (int shift : {-40, -33, -8, -1, 0, 1, 8, 33, 40}) {
+    SCOPED_TRACE(::testing::Message() << "shift " << shift);
+    std::vector<std::uint8_t> row(160);
+    for (std::size_t k = 0; k < row.size(); ++k)
+      row[k] = static_cast<std::uint8_t>(k);
+    std::vector<std::uint8_t> expected = row;
+    const int from = 50;
+    for (int k = 0; k < 64; ++k)
+      expected[from + shift + k] = row[from + k];
+    blit_rows::CopyRowsWide({row.data() + from + shift, 0, row.data() + from, 0, 64, 1},
+                            TRowCopy::Plain, 0);
+    EXPECT_EQ(row, expected);
+  }
+}
+
 }  // namespace
 }  // namespace vrell
