@@ -12,13 +12,19 @@ void FillIfInside(TKP8ImageData& surface, TPoint p, std::uint8_t value) {
 
 }  // namespace
 
-TVrellDrawingChart::TVrellDrawingChart(int width, int height)
-    : ChartImage(std::make_unique<THotImage>(static_cast<std::uint16_t>(width),
-                                             static_cast<std::uint16_t>(height))) {
+TVrellDrawingChart::TVrellDrawingChart(int width, int height) : Width_(width), Height_(height) {
   Reset();
 }
 
 TVrellDrawingChart::~TVrellDrawingChart() = default;
+
+TKP8ImageData& TVrellDrawingChart::Surface() {
+  if (!ChartImage_) {
+    ChartImage_ = std::make_unique<THotImage>(static_cast<std::uint16_t>(Width_),
+                                              static_cast<std::uint16_t>(Height_));
+  }
+  return *ChartImage_->GetImageData();
+}
 
 void TVrellDrawingChart::Reset() {
   SlotOf.fill(kNone);

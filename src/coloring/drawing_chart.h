@@ -24,6 +24,8 @@ class TVrellDrawingChart {
   static constexpr int kSlots = 16;
   static constexpr std::uint8_t kNone = 255;
 
+  // The chart's pixels are made when first asked for: a picture that is
+  // never clicked needs none.
   TVrellDrawingChart(int width, int height);
   ~TVrellDrawingChart();
   TVrellDrawingChart(const TVrellDrawingChart&) = delete;
@@ -48,15 +50,18 @@ class TVrellDrawingChart {
   // -1 for none and for points outside the chart.
   int ObjectAt(TPoint p);
 
-  TKP8ImageData& Surface() { return *ChartImage->GetImageData(); }
+  TKP8ImageData& Surface();
 
   std::array<std::uint8_t, kSlots> SlotOf{};
   std::array<std::uint8_t, kSlots> ObjectOf{};
-  std::unique_ptr<THotImage> ChartImage;
 
  private:
   // Takes the next slot for the next object; kNone when the chart is full.
   std::uint8_t TakeSlot();
+
+  int Width_;
+  int Height_;
+  std::unique_ptr<THotImage> ChartImage_;
 };
 
 }  // namespace vrell::coloring
