@@ -365,9 +365,18 @@ void TFormVrell::showEvent(QShowEvent* event) {
 }
 
 void TFormVrell::FormShow() {
-  if (ShowSplash) MakeWindows();
-  if (ShowSplash && About_ && !About_->isVisible()) About_->exec();
+  if (ShowSplash) ShowAbout();
   PlaceHelp();
+}
+
+// The title moves on only while the main window is the active one: it takes
+// the focus back from the About window, which a desktop without a window
+// manager (a kiosk, a bare X server) would not hand back.
+void TFormVrell::ShowAbout() {
+  MakeWindows();
+  if (!About_ || About_->isVisible()) return;
+  About_->exec();
+  activateWindow();
 }
 
 void TFormVrell::PlaceHelp() {
@@ -378,8 +387,7 @@ void TFormVrell::PlaceHelp() {
 }
 
 void TFormVrell::pnlAboutClick() {
-  MakeWindows();
-  if (About_ && !About_->isVisible()) About_->exec();
+  ShowAbout();
 }
 
 void TFormVrell::keyPressEvent(QKeyEvent* event) {

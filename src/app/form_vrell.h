@@ -72,6 +72,7 @@ class TFormVrell : public QWidget {
   void tmrTickTimer();
   void FormShow();
   void pnlAboutClick();
+  void ShowAbout();
 
   TTileBackground* BG;
   QFrame* bvlBorder;

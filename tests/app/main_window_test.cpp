@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 
@@ -89,6 +90,26 @@ TEST_F(TMainWindowFixture, F1ShowsTheInstructionsOnPageOne) {
   QTest::mouseClick(Help.cmdNext, Qt::LeftButton);
   QTest::keyClick(Form.get(), Qt::Key_F1);
   EXPECT_EQ(Help.Page(), 2) << "F1 on a visible window leaves it as it is";
+}
+
+// The title moves on only while the main window is active: closing the
+// About window, at the start or from its panel, gives the focus back to it.
+TEST_F(TMainWindowFixture, ClosingAboutMakesTheMainWindowActiveAgain) {
+  Start();
+  for (const bool atStart : {true, false}) {
+    SCOPED_TRACE(atStart ? "at the start" : "from the panel");
+    QTimer::singleShot(0, &About, [this] {
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&About));
+      About.accept();
+    });
+    ShowSplash = atStart;
+    if (atStart) {
+      Form->FormShow();
+    } else {
+      Form->pnlAboutClick();
+    }
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  }
 }
 
 // The program hands the window a maker instead of the two windows; F1 makes
