@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <exception>
 
 #include "app/dlg_about.h"
@@ -247,8 +248,11 @@ void TFormVrell::ToggleFullScreen() {
   UpdateZoom();
 }
 
+// Never past the zoom that fits: a larger one cuts the game off at the
+// screen's edges, and once remembered it would greet the next start so.
 void TFormVrell::ZoomIn() {
-  ChooseZoom(ZoomedIn(Zoom_));
+  const int zoom = std::min(ZoomedIn(Zoom_), std::max(Zoom_, FitZoom(ZoomArea())));
+  if (zoom != Zoom_) ChooseZoom(zoom);
 }
 
 void TFormVrell::ZoomOut() {
@@ -267,13 +271,16 @@ void TFormVrell::ChooseZoom(int choice) {
 }
 
 // Fit means the screen's area left to windows, or all of it in fullscreen.
+QSize TFormVrell::ZoomArea() const {
+  const QScreen* screen = this->screen();
+  return !screen       ? QSize(kDesignClientWidth, kDesignClientHeight)
+         : FullScreen_ ? screen->geometry().size()
+                       : screen->availableGeometry().size();
+}
+
 void TFormVrell::UpdateZoom() {
   if (!DisplaySet_) return;
-  const QScreen* screen = this->screen();
-  const QSize area = !screen       ? QSize(kDesignClientWidth, kDesignClientHeight)
-                     : FullScreen_ ? screen->geometry().size()
-                                   : screen->availableGeometry().size();
-  const int zoom = ChosenZoom(ZoomChoice_, area);
+  const int zoom = ChosenZoom(ZoomChoice_, ZoomArea());
   if (zoom != Zoom_) ApplyZoom(zoom);
 }
 

@@ -108,6 +108,7 @@ class TFormVrell : public QWidget {
   void PlaceOnScreen();
   void PlaceHelp();
   void ChooseZoom(int choice);
+  QSize ZoomArea() const;
   void UpdateZoom();
   void ApplyZoom(int zoom);
   void ZoomControls();

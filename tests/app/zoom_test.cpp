@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -286,33 +287,48 @@ TEST_F(TZoomWindowFixture, CommandLineBeatsSettingWhichBeatsFit) {
   EXPECT_EQ(Form->Zoom(), ExpectedFit());
 }
 
+// Ctrl+Plus stops at the zoom that fits the screen (a larger one would cut
+// the game off, and be remembered); Ctrl+Minus and Ctrl+0 go anywhere.
 TEST_F(TZoomWindowFixture, CtrlPlusMinusAndZeroChangeTheZoomAndKeepTheChoice) {
   const QFont designFont = QApplication::font();
+  const int fit = ExpectedFit();
   Start({}, 1);
   EnterPicture();
   const QImage before = Form->View->Image();
   const QCursor brush = UI.Cursors().Cursor(4);
   QTest::keyClick(Form.get(), Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(Form->Zoom(), 2);
-  EXPECT_EQ(Form->DisplaySettings().Zoom, 2);
-  EXPECT_EQ(Form->View->Image(), ZoomImage(before, 2)) << "the view keeps its pixels";
-  EXPECT_EQ(Form->View->size(), QSize(1024, 640));
-  EXPECT_EQ(UI.Cursors().Cursor(4).hotSpot(), brush.hotSpot() * 2);
-  EXPECT_EQ(UI.Cursors().Cursor(4).bitmap().size(), QSize(64, 64));
+  const int two = std::min(2, fit);
+  EXPECT_EQ(Form->Zoom(), two);
+  EXPECT_EQ(Form->DisplaySettings().Zoom, two == 1 ? 0 : two) << "nothing changed, nothing kept";
+  EXPECT_EQ(Form->View->Image(), ZoomImage(before, two)) << "the view keeps its pixels";
+  EXPECT_EQ(Form->View->size(), QSize(512, 320) * two);
+  EXPECT_EQ(UI.Cursors().Cursor(4).hotSpot(), brush.hotSpot() * two);
+  EXPECT_EQ(UI.Cursors().Cursor(4).bitmap().size(), QSize(32, 32) * two);
   QTest::keyClick(Form.get(), Qt::Key_Equal, Qt::ControlModifier);
-  EXPECT_EQ(Form->Zoom(), 3);
+  const int three = std::min(3, fit);
+  EXPECT_EQ(Form->Zoom(), three);
   QTest::keyClick(Form.get(), Qt::Key_Minus, Qt::ControlModifier);
-  EXPECT_EQ(Form->Zoom(), 2);
-  EXPECT_EQ(Help.size(), QSize(580, 260)) << "the instructions follow the zoom";
-  EXPECT_EQ(QApplication::font(), RezoomFont(designFont, 1, 2)) << "message boxes follow it";
+  const int less = std::max(1, three - 1);
+  EXPECT_EQ(Form->Zoom(), less);
+  EXPECT_EQ(Help.size(), QSize(290, 130) * less) << "the instructions follow the zoom";
+  EXPECT_EQ(QApplication::font(), RezoomFont(designFont, 1, less)) << "message boxes follow it";
   QTest::keyClick(Form.get(), Qt::Key_Minus);
-  EXPECT_EQ(Form->Zoom(), 2) << "Minus without Ctrl is not a zoom key";
+  EXPECT_EQ(Form->Zoom(), less) << "Minus without Ctrl is not a zoom key";
   QTest::keyClick(Form.get(), Qt::Key_0, Qt::ControlModifier);
-  EXPECT_EQ(Form->Zoom(), ExpectedFit());
+  EXPECT_EQ(Form->Zoom(), fit);
   EXPECT_EQ(Form->DisplaySettings().Zoom, kZoomToFit);
-  EXPECT_EQ(Form->View->Image(), ZoomImage(before, ExpectedFit()));
+  EXPECT_EQ(Form->View->Image(), ZoomImage(before, fit));
   Form.reset();
   EXPECT_EQ(QApplication::font(), designFont);
+
+  // A zoom past the fit, asked for on the command line, is kept; Ctrl+Plus
+  // takes it no further, Ctrl+Minus brings it down.
+  Start({}, fit + 1);
+  EXPECT_EQ(Form->Zoom(), fit + 1);
+  QTest::keyClick(Form.get(), Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Form->Zoom(), fit + 1);
+  QTest::keyClick(Form.get(), Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_EQ(Form->Zoom(), fit);
 }
 
 TEST_F(TZoomWindowFixture, F11TogglesFullScreenAndEscapeNeverLeavesIt) {
