@@ -288,6 +288,8 @@ void TDiskOpsRoom::RunScript(const std::string&, const std::string& arg) {
       }
       return;
     }
+    // An empty slot holds no game: nothing to ask about, nothing to load.
+    if (SlotSurface(code) == nullptr) return;
     if (!GameSettled) {
       GameSettled = world.UI().MessageBox(TMessageKind::Confirm, TMessageButtons::YesNo,
                                           LoadResString(kMsgAbandonGame)) == TAnswer::Yes;

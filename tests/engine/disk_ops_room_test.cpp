@@ -104,10 +104,16 @@ TEST_F(DiskOpsTest, LoadingAsksUnlessTheGameWasJustSaved) {
   EXPECT_EQ(Room("HALL").GetCaption(), "The hall");
   EXPECT_TRUE(UI.Boxes.empty());
 
-  // An empty slot names its missing file; the game goes on.
+  // An empty slot holds no game: a click on it loads nothing and asks
+  // nothing, entered from the title (which loads without asking) or from a
+  // picture (which asks first).
+  Room("HALL").SetCaption("changed");
   Press(kSlot3);
-  ASSERT_EQ(UI.Boxes.size(), 1u);
-  EXPECT_NE(UI.Boxes[0].Text.find("QVB_sg3.dat"), std::string::npos);
+  EnterFromPicture();
+  Press(kSlot3);
+  EXPECT_TRUE(UI.Boxes.empty());
+  EXPECT_EQ(Room("HALL").GetCaption(), "changed");
+  EXPECT_EQ(Current(), "DISKOPS");
   EXPECT_TRUE(UI.UnhandledErrors.empty());
 }
 

@@ -92,13 +92,13 @@ TEST_F(VrellSimTest, SameScenarioAndSeedGiveTheSameRun) {
 }
 
 TEST_F(VrellSimTest, ErrorsAndBoxesAreLoggedOnOneLineEach) {
+  // Slot 3 holds a game cut short after its header.
+  std::filesystem::create_directories(Folder.Path() + "c");
+  WriteTextFile(Folder.Path() + "c/QVB_sg3.dat", std::string("QVB\1", 4));
   const TToolRun run = Sim("c", "tick\nclick 10 290\nclick 270 50\nclose\ntick\n");
   ASSERT_EQ(run.Status, 0);
-  const std::string file = Folder.Path() + "c/QVB_sg3.dat";
-  EXPECT_NE(
-      run.Output.find("box error The saved game could not be loaded.\\n\\nCannot open file \"" +
-                      file + "\""),
-      std::string::npos)
+  EXPECT_NE(run.Output.find("box error Saved game is damaged.\\n\\nQuit game? -> no\n"),
+            std::string::npos)
       << run.Output;
   EXPECT_TRUE(std::filesystem::exists(Folder.Path() + "c/QVB_sg1.dat"));  // closing saved
 }
