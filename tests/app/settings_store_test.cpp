@@ -145,6 +145,10 @@ TEST(SettingsTool, WritesThroughTheStoreAndRefusesMistakes) {
     EXPECT_EQ(testing::RunTool(tool + mistake).Status, 2) << mistake;
     EXPECT_EQ(ReadTextFile(file), before) << mistake;
   }
+  const testing::TToolRun help = testing::RunTool(tool + "--help");
+  EXPECT_EQ(help.Status, 0);
+  EXPECT_EQ(help.Output.rfind("usage: vrell-settings", 0), 0u) << help.Output;
+  EXPECT_EQ(ReadTextFile(file), before);
 }
 
 }  // namespace

@@ -15,9 +15,11 @@
 
 namespace {
 
+constexpr char kUsage[] =
+    "usage: vrell-settings [--file FILE] (--string NAME VALUE | --integer NAME N)...\n";
+
 int Usage(const std::string& problem) {
-  std::cerr << "vrell-settings: " << problem << "\n"
-            << "usage: vrell-settings [--file FILE] (--string NAME VALUE | --integer NAME N)...\n";
+  std::cerr << "vrell-settings: " << problem << "\n" << kUsage;
   return 2;
 }
 
@@ -35,6 +37,10 @@ int main(int argc, char** argv) {
   std::vector<TValue> values;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      return 0;
+    }
     if (arg == "--file" && i + 1 < argc) {
       file = argv[++i];
     } else if ((arg == "--string" || arg == "--integer") && i + 2 < argc) {
