@@ -18,6 +18,7 @@
 #include "app/picture_actions.h"
 #include "app/settings.h"
 #include "app/zoom.h"
+#include "engine/world.h"
 #include "game/register.h"
 #include "image/kp8_library.h"
 #include "platform/user_interface.h"
@@ -453,10 +454,27 @@ void TFormVrell::closeEvent(QCloseEvent* event) {
   if (Started_ && !Closed_) {
     Closed_ = true;
     tmrTick->stop();
-    Core_.FormClose();
+    // A save that failed (the reason has been shown) would lose the game
+    // played since the start, so the window stays if the user wants it to:
+    // room can be made on the disk, or the pictures saved as images. A
+    // request to end from the system is not asked about.
+    if (!Core_.FormClose() && !EndRequested_ &&
+        UI_.MessageBox(TMessageKind::Confirm, TMessageButtons::YesNo, kCloseUnsavedQuestion) !=
+            TAnswer::Yes) {
+      if (TWorld* world = Core_.GetWorld()) world->Flags &= static_cast<std::uint16_t>(~wfQuit);
+      Closed_ = false;
+      tmrTick->start();
+      event->ignore();
+      return;
+    }
   }
   if (Help_) Help_->hide();
   event->accept();
+}
+
+void TFormVrell::CloseOnRequest() {
+  EndRequested_ = true;
+  close();
 }
 
 void TFormVrell::changeEvent(QEvent* event) {

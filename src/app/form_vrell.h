@@ -32,6 +32,10 @@ class TFormHelp;
 class TDlgAbout;
 class TPictureActions;
 
+// Asked when the save on closing failed.
+inline constexpr char kCloseUnsavedQuestion[] =
+    "Close the game without saving it? What was done since it was last saved will be lost.";
+
 class TFormVrell : public QWidget {
   Q_OBJECT
 
@@ -69,6 +73,8 @@ class TFormVrell : public QWidget {
   const TMainWindowLayout& Layout() const { return Layout_; }
   // Brings the window to the front, as when another start asks for it.
   void BringToFront();
+  // Closes on the system's request to end: saves, but asks nothing.
+  void CloseOnRequest();
   void tmrTickTimer();
   void FormShow();
   void pnlAboutClick();
@@ -127,6 +133,7 @@ class TFormVrell : public QWidget {
   bool Started_ = false;
   bool Shown_ = false;
   bool Closed_ = false;
+  bool EndRequested_ = false;
   TDisplaySettings Display_;
   bool DisplaySet_ = false;
   int ZoomChoice_ = 0;  // what this run shows: the setting or the command line's

@@ -203,7 +203,7 @@ int RunProgram(int argc, char** argv) {
       QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
       TTerminationWatch termination;
       QObject::connect(&termination, &TTerminationWatch::terminationRequested, &form,
-                       &QWidget::close);
+                       &TFormVrell::CloseOnRequest);
       const int result = QApplication::exec();
       display = form.DisplaySettings();
       return result;

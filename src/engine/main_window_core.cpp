@@ -124,10 +124,10 @@ void TMainWindowCore::AppIdle() {
   if (World_ != nullptr) World_->Flags |= wfIdle;
 }
 
-void TMainWindowCore::FormClose() {
-  Guard([&] {
-    if (World_ != nullptr) World_->Save("1");
-  });
+bool TMainWindowCore::FormClose() {
+  bool saved = false;
+  Guard([&] { saved = World_ == nullptr || World_->Save("1"); });
+  return saved;
 }
 
 void TMainWindowCore::PaintThumb(int index) {

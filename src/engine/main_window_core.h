@@ -73,8 +73,9 @@ class TMainWindowCore final : public IMainWindow {
   TTickOutcome TickTimer(bool maximized);
   // The application's message queue ran empty.
   void AppIdle();
-  // The automatic save into slot 1.
-  void FormClose();
+  // The automatic save into slot 1; whether it was written (a failure has
+  // been reported to the user).
+  bool FormClose();
 
   // IMainWindow.
   void PaintThumb(int index) override;

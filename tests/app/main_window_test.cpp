@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "app/dlg_about.h"
 #include "app/form_help.h"
@@ -245,6 +246,42 @@ TEST_F(TMainWindowFixture, ClosingSavesSlotOneOnce) {
   std::filesystem::remove(slot);
   Form->close();
   EXPECT_FALSE(std::filesystem::exists(slot)) << "a second close saves nothing more";
+}
+
+// A save that fails on closing would lose the game played since the start:
+// the window stays if the user says so, and the next close asks again; the
+// system's request to end is not asked about.
+TEST_F(TMainWindowFixture, FailedSaveOnClosingAsksBeforeTheGameIsLost) {
+  Start();
+  QTest::mouseClick(Form->PicBoxes[2], Qt::LeftButton);
+  // The saves folder turns into a file, so nothing can be written there.
+  const std::filesystem::path saves = Saves.Path() / "";
+  std::filesystem::remove_all(saves);
+  std::ofstream(saves.parent_path()).put('x');
+  std::vector<TAnswer> answers{TAnswer::No, TAnswer::Yes};
+  UI.MessageHook = [&](TMessageKind, TMessageButtons, const std::string& text) {
+    Boxes.push_back(text);
+    if (text != kCloseUnsavedQuestion || answers.empty()) return TAnswer::No;
+    const TAnswer answer = answers.front();
+    answers.erase(answers.begin());
+    return answer;
+  };
+
+  EXPECT_FALSE(Form->close()) << "answered No";
+  EXPECT_TRUE(Form->isVisible());
+  EXPECT_TRUE(Form->tmrTick->isActive()) << "the game goes on";
+  ASSERT_EQ(Boxes.size(), 2u);
+  EXPECT_EQ(Boxes[0].rfind("The game could not be saved.", 0), 0u) << Boxes[0];
+  EXPECT_EQ(Boxes[1], kCloseUnsavedQuestion);
+  EXPECT_TRUE(Form->close()) << "answered Yes";
+  EXPECT_EQ(Boxes.size(), 4u);
+
+  Boxes.clear();
+  Form.reset();
+  Start();
+  Form->CloseOnRequest();
+  EXPECT_FALSE(Form->isVisible());
+  ASSERT_EQ(Boxes.size(), 1u) << "the failure is shown, no question asked";
 }
 
 TEST_F(TMainWindowFixture, StartUpErrorIsShownAndNothingIsSaved) {
