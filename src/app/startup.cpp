@@ -84,6 +84,13 @@ std::string ProgramFile() {
 int ExportPictures(int argc, char** argv, const TCommandLineOptions& options) {
   QCoreApplication core(argc, argv);
   std::unique_ptr<ISettingsStore> store = OpenSettingsStore();
+  // Before the game's first start for this user nothing is set up, so
+  // nothing is saved either: say that, and set nothing up.
+  if (!store->OpenKey(kProductKey, false)) {
+    std::fprintf(stderr, "vrell: There is no saved game yet: the game has not been started.\n");
+    return 1;
+  }
+  store->CloseKey();
   try {
     const TFolders folders = LocateFolders(*store, ProgramFile());
     HomeFolder = folders.HomeFolder;

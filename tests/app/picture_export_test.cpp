@@ -405,6 +405,15 @@ TEST_F(ExportCommand, AMissingOrDamagedSaveOrAnUnwritableFolderFailsAndWritesNot
   EXPECT_NE(Errors.find("no saved game"), std::string::npos) << Errors;
   EXPECT_FALSE(std::filesystem::exists(out));
 
+  // Before the game's first start: no settings, so no folders either.
+  const std::filesystem::path fresh = Folder.Path() / "fresh";
+  Environment.insert("XDG_CONFIG_HOME", Q(fresh));
+  EXPECT_EQ(Export({"--export-pictures", Q(out)}), 1);
+  EXPECT_NE(Errors.find("no saved game"), std::string::npos) << Errors;
+  EXPECT_FALSE(std::filesystem::exists(fresh)) << "the export set something up";
+  EXPECT_FALSE(std::filesystem::exists(out));
+  Environment.insert("XDG_CONFIG_HOME", Q(Folder.Path() / "config"));
+
   ASSERT_TRUE(Play("tick 130\nclose\n"));
   const std::filesystem::path saved = Install / "QVB_sg1.dat";
   std::filesystem::resize_file(saved, std::filesystem::file_size(saved) / 2);
