@@ -135,6 +135,7 @@ TFormVrell::~TFormVrell() {
   UI_.Attach(nullptr, nullptr, {});
   if (Zoom_ != 1) {
     QApplication::setFont(DesignAppFont_);
+    SetStyleZoom(1);
     UI_.SetCursorZoom(1);
   }
 }
@@ -293,8 +294,10 @@ void TFormVrell::ApplyZoom(int zoom) {
   pnlAbout->setCursor(UI_.Cursors().Cursor(kAboutCursor));
   btnUndo->setCursor(UI_.Cursors().Cursor(kAboutCursor));
   btnRedo->setCursor(UI_.Cursors().Cursor(kAboutCursor));
-  // Message boxes and any other window that takes the application's font.
+  // Message boxes and any other window that takes the application's font
+  // and style.
   QApplication::setFont(RezoomFont(DesignAppFont_, 1, zoom));
+  SetStyleZoom(zoom);
   RezoomWidgets(Help_, from, zoom);
   if (About_) About_->Rezoom(from, zoom);
   if (Shown_) PlaceHelp();

@@ -134,6 +134,7 @@ int RunProgram(int argc, char** argv) {
   TVrellApplication app(argc, argv);
   NameApplication();
   InstallFontSubstitutes();
+  InstallZoomStyle();
   TQtUserInterface ui;
   app.OnEscapedError = [&ui](const std::string& text) { ui.ShowUnhandledError(text); };
 

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QProxyStyle>
 #include <QSize>
 #include <cstddef>
 
@@ -49,5 +50,24 @@ QFont RezoomFont(QFont font, int from, int to);
 // and of every widget in it, their fixed sizes, the fonts they set
 // themselves (inherited ones follow by themselves) and their frame widths.
 void RezoomWidgets(QWidget* root, int from, int to);
+
+// The application's style at a zoom: the style's own pictures next to text
+// (check boxes, radio buttons, the icons of message boxes and buttons) grow
+// with the zoom, as the text does; everything else is the style's own.
+class TZoomStyle : public QProxyStyle {
+ public:
+  TZoomStyle() = default;
+  void SetZoom(int zoom) { Zoom_ = zoom; }
+  int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                  const QWidget* widget = nullptr) const override;
+
+ private:
+  int Zoom_ = 1;
+};
+
+// Gives the application a TZoomStyle (at zoom 1, where it changes nothing).
+void InstallZoomStyle();
+// The zoom of the application's TZoomStyle, if it has one.
+void SetStyleZoom(int zoom);
 
 }  // namespace vrell

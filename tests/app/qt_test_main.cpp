@@ -7,11 +7,13 @@
 #include <cstdlib>
 
 #include "app/startup.h"
+#include "app/zoom.h"
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   vrell::NameApplication();
+  vrell::InstallZoomStyle();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

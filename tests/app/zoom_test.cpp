@@ -56,6 +56,28 @@ TEST(Zoom, FitIsTheLargestWholeZoomAtWhichTheDesignFits) {
   EXPECT_EQ(ZoomedOut(1), 1);
 }
 
+// The style's pictures beside text grow with the zoom; its frames and
+// margins stay, as the windows' own are zoomed with their widgets.
+TEST(Zoom, StyleGrowsItsPicturesBesideTextOnly) {
+  TZoomStyle style;
+  const struct {
+    QStyle::PixelMetric Metric;
+    bool Grows;
+  } cases[] = {
+      {QStyle::PM_IndicatorWidth, true},          {QStyle::PM_IndicatorHeight, true},
+      {QStyle::PM_ExclusiveIndicatorWidth, true}, {QStyle::PM_MessageBoxIconSize, true},
+      {QStyle::PM_ButtonIconSize, true},          {QStyle::PM_SmallIconSize, true},
+      {QStyle::PM_DefaultFrameWidth, false},      {QStyle::PM_LayoutLeftMargin, false},
+      {QStyle::PM_ScrollBarExtent, false},
+  };
+  for (const auto& c : cases) {
+    style.SetZoom(1);
+    const int design = style.pixelMetric(c.Metric);
+    style.SetZoom(3);
+    EXPECT_EQ(style.pixelMetric(c.Metric), c.Grows ? design * 3 : design) << c.Metric;
+  }
+}
+
 TEST(Zoom, ScreenPixelsMapToTheDesignPixelOfTheirBlock) {
   const struct {
     double Screen;
@@ -292,6 +314,7 @@ TEST_F(TZoomWindowFixture, CommandLineBeatsSettingWhichBeatsFit) {
 TEST_F(TZoomWindowFixture, CtrlPlusMinusAndZeroChangeTheZoomAndKeepTheChoice) {
   const QFont designFont = QApplication::font();
   const int fit = ExpectedFit();
+  const int designIndicator = QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth);
   Start({}, 1);
   EnterPicture();
   const QImage before = Form->View->Image();
@@ -312,6 +335,8 @@ TEST_F(TZoomWindowFixture, CtrlPlusMinusAndZeroChangeTheZoomAndKeepTheChoice) {
   EXPECT_EQ(Form->Zoom(), less);
   EXPECT_EQ(Help.size(), QSize(290, 130) * less) << "the instructions follow the zoom";
   EXPECT_EQ(QApplication::font(), RezoomFont(designFont, 1, less)) << "message boxes follow it";
+  EXPECT_EQ(QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth), designIndicator * less)
+      << "so do check boxes";
   QTest::keyClick(Form.get(), Qt::Key_Minus);
   EXPECT_EQ(Form->Zoom(), less) << "Minus without Ctrl is not a zoom key";
   QTest::keyClick(Form.get(), Qt::Key_0, Qt::ControlModifier);
@@ -320,6 +345,7 @@ TEST_F(TZoomWindowFixture, CtrlPlusMinusAndZeroChangeTheZoomAndKeepTheChoice) {
   EXPECT_EQ(Form->View->Image(), ZoomImage(before, fit));
   Form.reset();
   EXPECT_EQ(QApplication::font(), designFont);
+  EXPECT_EQ(QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth), designIndicator);
 
   // A zoom past the fit, asked for on the command line, is kept; Ctrl+Plus
   // takes it no further, Ctrl+Minus brings it down.
