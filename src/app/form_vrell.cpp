@@ -457,8 +457,8 @@ void TFormVrell::closeEvent(QCloseEvent* event) {
   if (Started_ && !Closed_) {
     Closed_ = true;
     tmrTick->stop();
-    // A save that failed (the reason has been shown) would lose the game
-    // played since the start, so the window stays if the user wants it to:
+    // A save that failed (the reason has been shown) would lose what was
+    // played since the last save, so the window stays if the user wants it:
     // room can be made on the disk, or the pictures saved as images. A
     // request to end from the system is not asked about.
     if (!Core_.FormClose() && !EndRequested_ &&
