@@ -18,7 +18,6 @@
 #include "app/picture_actions.h"
 #include "app/settings.h"
 #include "app/zoom.h"
-#include "engine/world.h"
 #include "game/register.h"
 #include "image/kp8_library.h"
 #include "platform/user_interface.h"
@@ -464,7 +463,7 @@ void TFormVrell::closeEvent(QCloseEvent* event) {
     if (!Core_.FormClose() && !EndRequested_ &&
         UI_.MessageBox(TMessageKind::Confirm, TMessageButtons::YesNo, kCloseUnsavedQuestion) !=
             TAnswer::Yes) {
-      if (TWorld* world = Core_.GetWorld()) world->Flags &= static_cast<std::uint16_t>(~wfQuit);
+      Core_.CancelClose();
       Closed_ = false;
       tmrTick->start();
       event->ignore();

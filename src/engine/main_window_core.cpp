@@ -130,6 +130,10 @@ bool TMainWindowCore::FormClose() {
   return saved;
 }
 
+void TMainWindowCore::CancelClose() {
+  if (World_ != nullptr) World_->Flags &= static_cast<std::uint16_t>(~wfQuit);
+}
+
 void TMainWindowCore::PaintThumb(int index) {
   Guard([&] {
     if (index < 1 || index > 4 || Library_ == nullptr) return;

@@ -76,6 +76,8 @@ class TMainWindowCore final : public IMainWindow {
   // The automatic save into slot 1; whether it was written (a failure has
   // been reported to the user).
   bool FormClose();
+  // The window stays open after all: a quit the game asked for is withdrawn.
+  void CancelClose();
 
   // IMainWindow.
   void PaintThumb(int index) override;

@@ -248,7 +248,7 @@ TEST_F(TMainWindowFixture, ClosingSavesSlotOneOnce) {
   EXPECT_FALSE(std::filesystem::exists(slot)) << "a second close saves nothing more";
 }
 
-// A save that fails on closing would lose the game played since the start:
+// A save that fails on closing would lose what was played since the last save:
 // the window stays if the user says so, and the next close asks again; the
 // system's request to end is not asked about.
 TEST_F(TMainWindowFixture, FailedSaveOnClosingAsksBeforeTheGameIsLost) {

@@ -172,6 +172,19 @@ TEST_F(MainWindowTest, ClosingSavesAndTheNextStartLoadsButDoesNotQuit) {
   EXPECT_FALSE(Core->TickTimer(false).Close);
 }
 
+// A close the user calls off withdraws the game's request to quit, so the
+// next tick does not close the window again.
+TEST_F(MainWindowTest, CancelledCloseWithdrawsTheQuitRequest) {
+  StartGame();
+  Ticks(1);
+  Game().Flags |= wfQuit;
+  UI.Milliseconds += TMainWindowCore::kTickInterval;
+  EXPECT_TRUE(Core->TickTimer(false).Close);
+  Core->CancelClose();
+  UI.Milliseconds += TMainWindowCore::kTickInterval;
+  EXPECT_FALSE(Core->TickTimer(false).Close);
+}
+
 // The disk, except that chosen files cannot be opened or moved.
 class TStubbornLayer final : public TFileLayer {
  public:
