@@ -22,6 +22,17 @@ bool FileExists(const std::string& name) {
   return std::filesystem::exists(name, error);
 }
 
+// Whether two folder names name the same place, whatever their trailing
+// separators or "." and ".." parts; the folders need not exist.
+bool SameFolder(const std::string& a, const std::string& b) {
+  auto normal = [](const std::string& name) {
+    std::filesystem::path path = std::filesystem::path(name).lexically_normal();
+    if (!path.has_filename()) path = path.parent_path();
+    return path;
+  };
+  return !a.empty() && normal(a) == normal(b);
+}
+
 void AppendSeparator(std::string& folder) {
   if (folder.empty() || folder.back() != kPathSeparator) folder += kPathSeparator;
 }
@@ -62,12 +73,17 @@ void SetUpFirstStart(ISettingsStore& store, const std::string& savesFolder) {
     if (!store.ValueExists(kDirectoryValue)) {
       store.WriteString(kDirectoryValue, savesFolder);
       folder = savesFolder;
-    } else if (store.ValueKind(kDirectoryValue) == TSettingsValueKind::String) {
-      folder = store.ReadString(kDirectoryValue);
+    } else if (store.ValueKind(kDirectoryValue) == TSettingsValueKind::String &&
+               SameFolder(store.ReadString(kDirectoryValue), savesFolder)) {
+      folder = savesFolder;
     }
   } catch (const SettingsError&) {
   }
   store.CloseKey();
+  // Only the game's own default folder is made. A folder chosen elsewhere
+  // that is missing now (a share not mounted yet, a folder renamed) is left
+  // for LocateFolders to report: made again here, it would hide the
+  // family's pictures behind four blank ones.
   if (folder.empty()) return;
   std::error_code error;
   std::filesystem::create_directories(folder, error);

@@ -39,7 +39,8 @@ bool ReadSettings(ISettingsStore& store);
 
 // What an installation would have done, done at the first start instead:
 // with neither "Directory" nor "DevHome" in the store, names SavesFolder as
-// "Directory"; and makes the folder "Directory" names when it is missing.
+// "Directory"; and makes that folder when it is missing. A "Directory" that
+// names any other missing folder is not made: LocateFolders reports it.
 // Anything that fails here is left for LocateFolders to report (nothing
 // written: no name; a folder that cannot be made: not there).
 void SetUpFirstStart(ISettingsStore& store, const std::string& savesFolder);

@@ -161,7 +161,13 @@ TEST(SetUpFirstStart, NamesAndMakesTheSavesFolderOrLeavesTheMessageToLocateFolde
     std::string Install;
   } cases[] = {
       {"fresh store", {}, {}, false, "", "~/data/vrell/saves/"},
-      {"directory removed since", "~/mine/saves", {}, false, "", "~/mine/saves/"},
+      {"default folder removed since", "~/data/vrell/saves", {}, false, "", "~/data/vrell/saves/"},
+      {"folder chosen elsewhere, missing now",
+       "~/mine/saves",
+       {},
+       false,
+       "Unable to locate installation folder \"~/mine/saves\". Please re-install and try again.",
+       ""},
       {"directory that cannot be made",
        "~/file/saves",
        {},
@@ -207,6 +213,10 @@ TEST(SetUpFirstStart, NamesAndMakesTheSavesFolderOrLeavesTheMessageToLocateFolde
       EXPECT_TRUE(std::filesystem::is_directory(folders.InstallFolder));
     } catch (const std::runtime_error& error) {
       EXPECT_EQ(error.what(), Expand(c.Error, root));
+    }
+    // A folder that is not there to use is not made either.
+    if (!c.Error.empty() && c.Directory) {
+      EXPECT_FALSE(std::filesystem::exists(Expand(*c.Directory, root)));
     }
     if (c.ReadOnlyStore) continue;
     TSettingsFileStore after(file);
