@@ -205,8 +205,11 @@ void TVrellRoom::SaveToStream(TStream& stream) const {
 }
 
 void TVrellRoom::LoadFromStream(TStream& stream) {
-  // The loaded picture replaces this one and everything it went through.
-  ForgetHistory();
+  // The picture read in is not the one the last capture packed. The history
+  // stays until the whole game has been read (ForgetHistory): a load that
+  // fails puts this picture back, and its history with it.
+  Pending_.reset();
+  Live_.reset();
   TRoom::LoadFromStream(stream);
   SelectedIcon = 0;
   try {

@@ -52,7 +52,7 @@ class TVrellRoom : public TRoom {
   bool KeyDown(const TKeyStroke& key) override;
 
   // Every change the child makes to the picture is a step that can be
-  // undone and redone; a load forgets them all. Undo and redo put back the
+  // undone and redone; a load that succeeds forgets them all. Undo and redo put back the
   // picture, the icon row, the selection and the background button as they
   // were, redrawn, with the thumbnail; while a drag is under way they wait.
   bool KeepsHistory() const override { return true; }
@@ -60,6 +60,7 @@ class TVrellRoom : public TRoom {
   void Redo() override;
   bool CanUndo() const override { return !Pending_ && History_.CanUndo(); }
   bool CanRedo() const override { return !Pending_ && History_.CanRedo(); }
+  void ForgetHistory() override;
   TPictureHistory& History() { return History_; }
 
   int PictureNumber() const { return PictureNumber_; }
@@ -115,7 +116,6 @@ class TVrellRoom : public TRoom {
   TRoomPictureState CaptureRoomState();
   void ApplyState(const TRoomPictureState& state);
   void RestoreToolStates(const std::array<std::uint8_t, 3>& states);
-  void ForgetHistory();
 
   bool Shown() const { return (RoomFlags & rfShown) != 0; }
   TKP8ImageData* View() const;

@@ -88,6 +88,10 @@ class TRoom : public TIDNode {
   virtual bool CanRedo() const { return false; }
   virtual void Undo() {}
   virtual void Redo() {}
+  // Called once a whole saved game has been read in: the history led to a
+  // picture the game has now replaced. A load that fails puts the game back
+  // as it was and keeps the history.
+  virtual void ForgetHistory() {}
   // Draws the room's picture as a thumbnail at At; only picture rooms have one.
   virtual void RenderThumbnail(TKP8ImageData& surface, TPoint at);
 

@@ -50,13 +50,16 @@ class TShortReadWatch final : public TStream {
   TStream& Inner_;
 };
 
-// Clears the busy state on every way out of the work that set it.
+// Clears the busy state on every way out of the work that set it; a scope
+// inside other busy work leaves the state to the outer one.
 class TBusyScope {
  public:
-  explicit TBusyScope(TWorld& world) : World_(world) { World_.SetBusy(true); }
+  explicit TBusyScope(TWorld& world) : World_(world), Outermost_((world.Flags & wfBusy) == 0) {
+    World_.SetBusy(true);
+  }
   ~TBusyScope() {
     try {
-      World_.SetBusy(false);
+      if (Outermost_) World_.SetBusy(false);
     } catch (...) {
     }
   }
@@ -65,6 +68,7 @@ class TBusyScope {
 
  private:
   TWorld& World_;
+  bool Outermost_;
 };
 
 TRoomScriptLoader RoomScriptLoader = nullptr;
@@ -468,12 +472,16 @@ void TWorld::Present() {
 }
 
 void TWorld::SetBusy(bool on) {
-  UI_.ProcessMessages();
-  if (on == ((Flags & wfBusy) != 0)) return;
-  if (on) {
+  // Pending messages are let through on both ways, always while the flag is
+  // set: a click they deliver finds the world busy and starts nothing inside
+  // the work under way.
+  const bool was = (Flags & wfBusy) != 0;
+  if (on && !was) {
     Flags |= wfBusy;
     UI_.SetScreenCursor(kCursorBusy);
-  } else {
+  }
+  UI_.ProcessMessages();
+  if (!on && was) {
     Flags &= static_cast<std::uint16_t>(~wfBusy);
     UI_.SetScreenCursor(kCursorDefault);
   }
@@ -659,6 +667,9 @@ bool TWorld::ReadSavedGame(TStream& file) {
     throw StdException(LoadResString(kMsgSavedGameDamaged));
   }
   if (!IsLiveBox(Captured)) Captured = nullptr;
+  for (TRoom* room : Rooms_.Nodes<TRoom>()) {
+    if (IsSavedRoom(room)) room->ForgetHistory();
+  }
   // Every picture may have changed; the thumbnails would otherwise go on
   // showing the game that was replaced.
   DrawThumbnails(*this, true);

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "base/exceptions.h"
 #include "base/stream.h"
+#include "base/whole_file.h"
 #include "coloring/coloring_game.h"
 
 namespace vrell::coloring {
@@ -240,6 +242,35 @@ TEST_F(Undo, HistoryIsPerPictureClearedByALoadAndNeverSaved) {
     EXPECT_FALSE(Room(n).CanUndo()) << n;
     EXPECT_FALSE(Room(n).CanRedo()) << n;
   }
+}
+
+// A load that fails puts every picture back as it was, and its history
+// with it: undo and redo go on working where the child left them.
+TEST_F(Undo, AFailedLoadKeepsEveryPicturesHistory) {
+  ASSERT_TRUE(Game().Save("3"));
+  const Bytes good = ReadWholeFile(Game().SlotFileName("3"));
+  Game().GoRoom("VRELL2");
+  ClickColor(3);
+  ClickPicture({5, 5});
+  Game().GoRoom("VRELL1");
+  ClickColor(2);
+  ClickPicture({5, 5});
+  ClickColor(4);
+  ClickPicture({5, 5});
+  Room().Undo();
+  const TLook look = Look();
+  // Cut near the end: the pictures before the cut have been read in by then.
+  WriteWholeFile(Game().SlotFileName("3"), Bytes(good.begin(), good.end() - 40));
+  EXPECT_THROW(Game().Load("3"), ZefException);
+  EXPECT_EQ(Look(), look);
+  EXPECT_TRUE(Room(1).CanUndo());
+  EXPECT_TRUE(Room(1).CanRedo());
+  EXPECT_TRUE(Room(2).CanUndo());
+  Room().Undo();
+  EXPECT_FALSE(Room().CanUndo());
+  Room().Redo();
+  Room().Redo();
+  EXPECT_FALSE(Room().CanRedo());
 }
 
 TEST_F(Undo, KeepsAtMostItsLimitDroppingTheOldest) {

@@ -141,14 +141,21 @@ TEST_F(MainWindowTest, ThumbnailClicksWhileTheWorldIsBusyAreIgnored) {
   ASSERT_TRUE(Game().Save("2"));
   Core->PicClick(2);
   ASSERT_EQ(Current(), "VRELL2");
-  // Clicks that arrive in the middle of a load and of a room change.
+  // A click delivered by the first pending message of a load and of a room
+  // change, before either has got any further.
+  bool armed = true;
   UI.OnProcessMessages = [&] {
-    if ((Game().Flags & wfBusy) != 0) Core->PicClick(3);
+    if (!armed) return;
+    armed = false;
+    Core->PicClick(3);
   };
   ASSERT_TRUE(Game().Load("2"));
+  EXPECT_FALSE(armed);
   EXPECT_EQ(Current(), "VRELL2");
   EXPECT_EQ(Core->SelectedPic(), 2);
+  armed = true;
   Game().GoRoom("VRELL4");
+  EXPECT_FALSE(armed);
   UI.OnProcessMessages = nullptr;
   EXPECT_EQ(Current(), "VRELL4");
   EXPECT_EQ(Core->SelectedPic(), 4);
