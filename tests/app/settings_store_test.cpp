@@ -10,6 +10,7 @@
 #include <thread>
 #include <utility>
 
+#include "app/display_settings.h"
 #include "app/settings.h"
 #include "base/safe_write.h"
 #include "base/whole_file.h"
@@ -199,6 +200,42 @@ TEST(SettingsFileStore, TwoWritersAtOnceTakeTurnsAndLoseNothing) {
   const std::string text = ReadTextFile(file);
   EXPECT_NE(text.find("\"Directory\"=\"/home/ann/saves\""), std::string::npos) << text;
   EXPECT_NE(text.find("\"SplashScreen\"=dword:00000000"), std::string::npos) << text;
+}
+
+// A parent changes one display value (with the settings tool) while the game
+// runs, and the child changes the other one: at its end the game writes only
+// the value the child changed, so the parent's change stays.
+TEST(DisplaySettings, TheEndOfARunWritesOnlyTheValueThatChanged) {
+  struct Case {
+    bool parentChangesZoom;   // else the parent turns full screen on
+    TDisplaySettings chosen;  // where the child left the game
+    TDisplaySettings stored;
+  } cases[] = {
+      {true, {2, true}, {5, true}},
+      {false, {4, false}, {4, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.parentChangesZoom ? "parent changes the zoom" : "parent changes full screen");
+    TTempFolder temp;
+    const auto file = temp.Path() / "vrell.conf";
+    TSettingsFileStore game(file);
+    WriteDisplaySettings(game, {2, false});
+    const TDisplaySettings read = ReadDisplaySettings(game);
+
+    TSettingsFileStore parent(file);
+    ASSERT_TRUE(parent.OpenKey(kProductKey, false));
+    if (c.parentChangesZoom) {
+      parent.WriteInteger(kZoomValue, 5);
+    } else {
+      parent.WriteBool(kFullScreenValue, true);
+    }
+    WriteDisplaySettings(game, c.chosen, read);
+
+    TSettingsFileStore after(file);
+    const TDisplaySettings stored = ReadDisplaySettings(after);
+    EXPECT_EQ(stored.Zoom, c.stored.Zoom);
+    EXPECT_EQ(stored.FullScreen, c.stored.FullScreen);
+  }
 }
 
 // Scripts prepare a run's settings with the settings tool, which writes
