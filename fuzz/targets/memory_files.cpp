@@ -100,6 +100,15 @@ std::unique_ptr<TStream> TMemoryFiles::Create(const std::string& fileName) {
   return std::make_unique<TPendingFile>(fileName);
 }
 
+std::unique_ptr<TStream> TMemoryFiles::CreateUnique(const std::string& prefix,
+                                                    std::string& fileName) {
+  int n = 0;
+  while (Files_.count(prefix + std::to_string(n)) != 0)
+    ++n;
+  fileName = prefix + std::to_string(n);
+  return Create(fileName);
+}
+
 void TMemoryFiles::Commit(std::unique_ptr<TStream> file) {
   auto* pending = dynamic_cast<TPendingFile*>(file.get());
   if (pending == nullptr) throw StreamError("Cannot commit a file that was not created here");

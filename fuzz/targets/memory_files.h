@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "base/file_source.h"
+#include "base/safe_write.h"
 #include "base/stream.h"
-#include "engine/safe_file.h"
 
 namespace vrell::fuzz {
 
@@ -40,6 +40,7 @@ class TMemoryFiles final : public TFileSource, public TFileLayer {
 
   // TFileLayer.
   std::unique_ptr<TStream> Create(const std::string& fileName) override;
+  std::unique_ptr<TStream> CreateUnique(const std::string& prefix, std::string& fileName) override;
   void Commit(std::unique_ptr<TStream> file) override;
   void Rename(const std::string& from, const std::string& to) override;
   void Remove(const std::string& fileName) noexcept override;

@@ -21,11 +21,14 @@ TDisplaySettings ReadDisplaySettings(ISettingsStore& store) {
   return settings;
 }
 
-void WriteDisplaySettings(ISettingsStore& store, const TDisplaySettings& settings) {
-  if (!store.OpenKey(kProductKey, true)) return;
+void WriteDisplaySettings(ISettingsStore& store, const TDisplaySettings& settings,
+                          const std::optional<TDisplaySettings>& read) {
+  const bool zoom = !read || read->Zoom != settings.Zoom;
+  const bool fullScreen = !read || read->FullScreen != settings.FullScreen;
+  if ((!zoom && !fullScreen) || !store.OpenKey(kProductKey, true)) return;
   try {
-    store.WriteInteger(kZoomValue, settings.Zoom);
-    store.WriteBool(kFullScreenValue, settings.FullScreen);
+    if (zoom) store.WriteInteger(kZoomValue, settings.Zoom);
+    if (fullScreen) store.WriteBool(kFullScreenValue, settings.FullScreen);
   } catch (const SettingsError&) {
   }
   store.CloseKey();

@@ -3,6 +3,8 @@
 // start-up option: the whole-pixel zoom ("Zoom": 0 fits the screen, 1 to 8
 // that zoom) and whether the game fills the screen ("FullScreen").
 
+#include <optional>
+
 #include "platform/settings_store.h"
 
 namespace vrell {
@@ -21,7 +23,12 @@ struct TDisplaySettings {
 // range reads as its default (fit, windowed).
 TDisplaySettings ReadDisplaySettings(ISettingsStore& store);
 
-// Stores the settings; a store that cannot be written is left as is.
-void WriteDisplaySettings(ISettingsStore& store, const TDisplaySettings& settings);
+// Stores the settings; a store that cannot be written is left as is. Given
+// what was read at the start, only the values that differ from it are
+// written, so a value someone else changed meanwhile in the store (a parent
+// with the settings tool while the game ran) stays unless this one changed
+// too.
+void WriteDisplaySettings(ISettingsStore& store, const TDisplaySettings& settings,
+                          const std::optional<TDisplaySettings>& read = std::nullopt);
 
 }  // namespace vrell

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPrinter>
@@ -43,6 +44,17 @@ QString WriteInto(QSaveFile& file, const QImage& image) {
 
 QString Reason(const QString& fileName, const QString& reason) {
   return QDir::toNativeSeparators(fileName) + ": " + reason;
+}
+
+// "a", "a and b", "a, b and c": the files' names without their folder.
+QString NameList(const std::vector<std::unique_ptr<QSaveFile>>& files, std::size_t from,
+                 std::size_t to) {
+  QString list;
+  for (std::size_t i = from; i < to; ++i) {
+    if (i > from) list += i + 1 == to ? " and " : ", ";
+    list += QFileInfo(files[i]->fileName()).fileName();
+  }
+  return list;
 }
 
 }  // namespace
@@ -111,6 +123,23 @@ bool PrintPicture(QPrinter& printer, const QImage& picture) {
   return painter.end();
 }
 
+QString CommitInOrder(const std::vector<std::unique_ptr<QSaveFile>>& files) {
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (files[i]->commit()) continue;
+    QString text = Reason(files[i]->fileName(), files[i]->errorString());
+    if (i > 0) {
+      text += QString("; %1 %2 written, %3 %4 not")
+                  .arg(NameList(files, 0, i), i == 1 ? "was" : "were",
+                       NameList(files, i, files.size()), files.size() - i == 1 ? "was" : "were");
+    }
+    // The files after the failed one are dropped unwritten.
+    for (std::size_t rest = i + 1; rest < files.size(); ++rest)
+      files[rest]->cancelWriting();
+    return text;
+  }
+  return {};
+}
+
 int ExportSavedPictures(const QString& folder, int scale, const std::string& libraryFile) {
   TSavedPictures saved;
   try {
@@ -130,8 +159,9 @@ int ExportSavedPictures(const QString& folder, int scale, const std::string& lib
               << "\" cannot be made.\n";
     return 1;
   }
-  // All four are written before any replaces a file, so a failure part way
-  // leaves the folder as it was.
+  // All four are written before any replaces a file, so a failure while
+  // writing leaves the folder as it was; a rename that fails after others
+  // did is reported with the files it left replaced.
   std::vector<std::unique_ptr<QSaveFile>> files;
   for (std::size_t i = 0; i < saved.Pictures.size(); ++i) {
     const QString name = QDir(folder).filePath(QString("picture-%1.png").arg(i + 1));
@@ -150,11 +180,9 @@ int ExportSavedPictures(const QString& folder, int scale, const std::string& lib
     }
     files.push_back(std::move(file));
   }
-  for (auto& file : files) {
-    if (!file->commit()) {
-      std::cerr << "vrell: " << Reason(file->fileName(), file->errorString()).toStdString() << "\n";
-      return 1;
-    }
+  if (const QString reason = CommitInOrder(files); !reason.isEmpty()) {
+    std::cerr << "vrell: " << reason.toStdString() << "\n";
+    return 1;
   }
   return 0;
 }

@@ -9,7 +9,11 @@
 #include "image/kp8_writer.h"
 #include "platform/palette_device.h"
 
+#include <memory>
+#include <vector>
+
 class QPrinter;
+class QSaveFile;
 
 namespace vrell {
 
@@ -34,6 +38,13 @@ QString SuggestedPictureName(int pictureNumber);
 // margins, every picture pixel a sharp block. False when the printer could
 // not start.
 bool PrintPicture(QPrinter& printer, const QImage& picture);
+
+// Commits Files, each written and open, one after another. Answers an empty
+// text when all were committed; otherwise why the first that failed did, and,
+// when some before it were committed, which files now hold the new pictures
+// and which do not (a rename can fail after others succeeded, so a set of
+// files is never replaced all at once).
+QString CommitInOrder(const std::vector<std::unique_ptr<QSaveFile>>& files);
 
 // The command line's export: the four pictures of the automatic saved game
 // as picture-1.png to picture-4.png in Folder (made when missing), each

@@ -1,12 +1,19 @@
 #include "app/settings_file_store.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
+#include "base/exceptions.h"
+#include "base/safe_write.h"
 #include "base/text.h"
 
 namespace vrell {
@@ -56,6 +63,46 @@ bool Unquote(const std::string& line, std::size_t& pos, std::string& text) {
 }
 
 }  // namespace
+
+// Holds the settings file's lock while it lives, waiting for it first when
+// another writer has it. Where no lock can be had (a folder that cannot be
+// written, a file system without locks) the write goes ahead without one: it
+// is still never half done, and the write itself reports what is wrong.
+class TSettingsFileStore::TWriteLock {
+ public:
+  explicit TWriteLock(TSettingsFileStore& store) {
+    std::filesystem::path lockFile = store.File_;
+    lockFile += ".lock";
+    std::error_code ignored;
+    std::filesystem::create_directories(lockFile.parent_path(), ignored);
+    Handle_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (Handle_ < 0) return;
+    if (Lock(LOCK_EX | LOCK_NB)) return;
+    if (errno == EWOULDBLOCK) {
+      store.LockBusy();
+      if (Lock(LOCK_EX)) return;
+    }
+    ::close(Handle_);
+    Handle_ = -1;
+  }
+  ~TWriteLock() {
+    // Closing the file lets the lock go.
+    if (Handle_ >= 0) ::close(Handle_);
+  }
+  TWriteLock(const TWriteLock&) = delete;
+  TWriteLock& operator=(const TWriteLock&) = delete;
+
+ private:
+  bool Lock(int operation) {
+    int result;
+    do {
+      result = ::flock(Handle_, operation);
+    } while (result != 0 && errno == EINTR);
+    return result == 0;
+  }
+
+  int Handle_ = -1;
+};
 
 TSettingsFileStore::TSettingsFileStore(std::filesystem::path file)
     : File_(std::move(file)), Keys_(Read(File_)) {}
@@ -134,19 +181,13 @@ void TSettingsFileStore::Write(const std::vector<TKey>& keys) const {
       out << '\n';
     }
   }
-  std::error_code error;
-  std::filesystem::create_directories(File_.parent_path(), error);
-  std::filesystem::path temporary = File_;
-  temporary += ".new";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file << out.str();
-    file.flush();
-    if (!file) throw SettingsError("Cannot write the settings file " + File_.string());
-  }
-  std::filesystem::rename(temporary, File_, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
+  std::error_code ignored;
+  std::filesystem::create_directories(File_.parent_path(), ignored);
+  const std::string text = out.str();
+  try {
+    WriteFileSafely(File_.string(), std::vector<std::uint8_t>(text.begin(), text.end()),
+                    TTemporaryName::Unique);
+  } catch (const StreamError&) {
     throw SettingsError("Cannot write the settings file " + File_.string());
   }
 }
@@ -181,6 +222,7 @@ bool TSettingsFileStore::OpenKey(const std::string& key, bool canCreate) {
       Keys_.push_back({key, {}});
     } else {
       // A new key is written at once, as the registry makes it at once.
+      TWriteLock lock(*this);
       std::vector<TKey> keys = Read(File_);
       if (!FindKey(keys, key)) keys.push_back({key, {}});
       try {
@@ -257,6 +299,7 @@ void TSettingsFileStore::WriteBool(const std::string& name, bool value) {
 // holds. On a failed write the store keeps what it held.
 void TSettingsFileStore::Put(TValue value) {
   const std::string path = OpenedKey().Path;
+  TWriteLock lock(*this);
   std::vector<TKey> keys = Read(File_);
   TKey* key = FindKey(keys, path);
   if (!key) {

@@ -8,9 +8,14 @@
 //
 // Key paths and value names are matched without regard to ASCII case, as the
 // registry does. Every change is written to the file at once (through a
-// temporary file and a rename, so a crash never leaves half a file), and on
-// top of the file as it is at that moment: an entry changed by hand while
-// the game runs is kept, as the registry keeps other writers' values.
+// temporary file of its own and a rename, so a crash never leaves half a
+// file), and on top of the file as it is at that moment: an entry changed by
+// hand while the game runs is kept, as the registry keeps other writers'
+// values. Writers in several processes at once (two starts, the settings
+// tool beside the game) take turns: each holds an advisory lock on
+// File + ".lock" from reading the file to replacing it, so none writes over
+// another's change. The lock lies in a file of its own because the rename
+// replaces the settings file itself.
 
 #include <cstdint>
 #include <filesystem>
@@ -40,7 +45,14 @@ class TSettingsFileStore : public ISettingsStore {
 
   const std::filesystem::path& File() const { return File_; }
 
+ protected:
+  // Called when another writer holds the lock, before waiting for it: tests
+  // interleave two writers with it.
+  virtual void LockBusy() {}
+
  private:
+  class TWriteLock;
+
   struct TValue {
     std::string Name;
     TSettingsValueKind Kind = TSettingsValueKind::Other;

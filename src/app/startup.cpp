@@ -220,8 +220,9 @@ int RunProgram(int argc, char** argv) {
   // The module's end: the start-up option goes back into the store.
   WriteSettings(*store, ShowSplash);
   // The zoom and fullscreen the family chose with the keys; a choice made
-  // only on the command line is not kept.
-  if (!startupFailed && display != displayRead) WriteDisplaySettings(*store, display);
+  // only on the command line is not kept. Only what changed is written, so a
+  // parent's change of the other value during the run stays.
+  if (!startupFailed) WriteDisplaySettings(*store, display, displayRead);
   return exitCode;
 }
 

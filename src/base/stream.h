@@ -39,6 +39,8 @@ class TFileStream final : public TStream {
 
   // Throws StreamError naming the file when it cannot be opened.
   TFileStream(const std::string& fileName, TMode mode);
+  // Takes over File, open for writing as FileName.
+  TFileStream(const std::string& fileName, std::FILE* file) : FileName_(fileName), File_(file) {}
   ~TFileStream() override;
 
   std::size_t Read(void* buffer, std::size_t count) override;

@@ -4,9 +4,9 @@
 
 #include "base/exceptions.h"
 #include "base/file_source.h"
+#include "base/safe_write.h"
 #include "base/stream.h"
 #include "base/text.h"
-#include "engine/safe_file.h"
 
 namespace vrell {
 

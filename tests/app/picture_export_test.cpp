@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -298,6 +299,62 @@ TEST_F(PictureActionsTest, SavesPictureTwoAtFourTimesItsSizeAndTellsWhyASaveFail
       << "the reason is missing: " << Boxes[0];
   EXPECT_EQ(std::filesystem::file_size(Saves.Path() / "blocked"), 1u);
   EXPECT_TRUE(QImage(good) == saved) << "the earlier file is untouched";
+}
+
+// The four files are put in place one after another, and a rename can fail
+// after others succeeded (here a folder took the place of a file after the
+// pictures were written): the error then says which files hold the new
+// pictures.
+TEST(PictureExport, ARenameFailingPartWaySaysWhichFilesWereWritten) {
+  struct Case {
+    int blocked;  // the file whose place a folder takes; 0 for none
+    const char* written;
+  } cases[] = {
+      {0, ""},
+      {1, ""},
+      {3,
+       "; picture-1.png and picture-2.png were written, picture-3.png and picture-4.png were "
+       "not"},
+      {4, "; picture-1.png, picture-2.png and picture-3.png were written, picture-4.png was not"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.blocked);
+    testing::TTempFolder temp;
+    const QDir folder(Q(temp.Path()));
+    std::vector<std::unique_ptr<QSaveFile>> files;
+    for (int n = 1; n <= 4; ++n) {
+      files.push_back(
+          std::make_unique<QSaveFile>(folder.filePath(QString("picture-%1.png").arg(n))));
+      ASSERT_TRUE(files.back()->open(QIODevice::WriteOnly));
+      files.back()->write("new");
+    }
+    const QString blocked = folder.filePath(QString("picture-%1.png").arg(c.blocked));
+    if (c.blocked != 0) {
+      ASSERT_TRUE(folder.mkdir(blocked));
+    }
+
+    const QString error = CommitInOrder(files);
+    files.clear();
+    if (c.blocked == 0) {
+      EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    } else {
+      EXPECT_TRUE(error.startsWith(QDir::toNativeSeparators(blocked) + ": "))
+          << error.toStdString();
+      if (*c.written == '\0') {
+        EXPECT_FALSE(error.contains(" written")) << error.toStdString();
+      } else {
+        EXPECT_TRUE(error.endsWith(c.written)) << error.toStdString();
+      }
+    }
+    // The files before the failed one are written, none after it; no
+    // temporary file is left.
+    const int written = c.blocked == 0 ? 4 : c.blocked - 1;
+    for (int n = 1; n <= 4; ++n)
+      EXPECT_EQ(QFileInfo(folder.filePath(QString("picture-%1.png").arg(n))).isFile(), n <= written)
+          << n;
+    EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(),
+              c.blocked == 0 ? 4 : written + 1);
+  }
 }
 
 // The program's command line, run as its own process with no display.

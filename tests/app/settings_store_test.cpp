@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <fstream>
+#include <functional>
+#include <mutex>
 #include <sstream>
+#include <thread>
+#include <utility>
 
+#include "app/display_settings.h"
 #include "app/settings.h"
+#include "base/safe_write.h"
 #include "base/whole_file.h"
 #include "support/run_tool.h"
 #include "support/temp_folder.h"
@@ -121,6 +128,114 @@ TEST(SettingsFileStore, WritesOnlyItsChangeOnTopOfTheFileAsItIsThen) {
   const std::string text = ReadTextFile(file);
   EXPECT_NE(text.find("\"Kept\"=\"yes\""), std::string::npos) << text;
   EXPECT_NE(text.find("[Software\\Third]"), std::string::npos) << text;
+}
+
+// The disk, with a step of the test's own run when the first write has its
+// new text ready but has not yet put it in place.
+class TStepBeforeRename final : public TFileLayer {
+ public:
+  void Rename(const std::string& from, const std::string& to) override {
+    if (auto step = std::exchange(Step, nullptr)) step();
+    TFileLayer::Rename(from, to);
+  }
+
+  std::function<void()> Step;
+};
+
+// A store that tells when it finds another writer holding the lock.
+class TWaitingStore final : public TSettingsFileStore {
+ public:
+  using TSettingsFileStore::TSettingsFileStore;
+
+  std::function<void()> OnWait;
+
+ protected:
+  void LockBusy() override { OnWait(); }
+};
+
+// Two writers at once, as two starts of the game or the settings tool beside
+// the game: the second wants to write while the first has read the file and
+// not yet replaced it. It waits for the first, then writes on top of the
+// first's change, so neither change is lost.
+TEST(SettingsFileStore, TwoWritersAtOnceTakeTurnsAndLoseNothing) {
+  TTempFolder temp;
+  const auto file = temp.Path() / "vrell.conf";
+  TSettingsFileStore first(file);
+  ASSERT_TRUE(first.OpenKey(kProductKey, true));
+  TWaitingStore second(file);
+  ASSERT_TRUE(second.OpenKey(kProductKey, false));
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool waited = false;
+  bool finished = false;
+  second.OnWait = [&] {
+    const std::lock_guard<std::mutex> guard(mutex);
+    waited = true;
+    changed.notify_all();
+  };
+  std::thread secondWriter;
+  TStepBeforeRename layer;
+  layer.Step = [&] {
+    secondWriter = std::thread([&] {
+      try {
+        second.WriteString(kDirectoryValue, "/home/ann/saves");
+      } catch (const SettingsError&) {
+      }
+      const std::lock_guard<std::mutex> guard(mutex);
+      finished = true;
+      changed.notify_all();
+    });
+    // The second writer either waits for the lock or, were there none, has
+    // written already: either way the first goes on from here.
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait(lock, [&] { return waited || finished; });
+  };
+  SetFileLayer(&layer);
+  EXPECT_NO_THROW(first.WriteBool(kSplashScreenValue, false));
+  if (secondWriter.joinable()) secondWriter.join();
+  SetFileLayer(nullptr);
+
+  EXPECT_TRUE(waited) << "the second writer did not wait for the first";
+  const std::string text = ReadTextFile(file);
+  EXPECT_NE(text.find("\"Directory\"=\"/home/ann/saves\""), std::string::npos) << text;
+  EXPECT_NE(text.find("\"SplashScreen\"=dword:00000000"), std::string::npos) << text;
+}
+
+// A parent changes one display value (with the settings tool) while the game
+// runs, and the child changes the other one: at its end the game writes only
+// the value the child changed, so the parent's change stays.
+TEST(DisplaySettings, TheEndOfARunWritesOnlyTheValueThatChanged) {
+  struct Case {
+    bool parentChangesZoom;   // else the parent turns full screen on
+    TDisplaySettings chosen;  // where the child left the game
+    TDisplaySettings stored;
+  } cases[] = {
+      {true, {2, true}, {5, true}},
+      {false, {4, false}, {4, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.parentChangesZoom ? "parent changes the zoom" : "parent changes full screen");
+    TTempFolder temp;
+    const auto file = temp.Path() / "vrell.conf";
+    TSettingsFileStore game(file);
+    WriteDisplaySettings(game, {2, false});
+    const TDisplaySettings read = ReadDisplaySettings(game);
+
+    TSettingsFileStore parent(file);
+    ASSERT_TRUE(parent.OpenKey(kProductKey, false));
+    if (c.parentChangesZoom) {
+      parent.WriteInteger(kZoomValue, 5);
+    } else {
+      parent.WriteBool(kFullScreenValue, true);
+    }
+    WriteDisplaySettings(game, c.chosen, read);
+
+    TSettingsFileStore after(file);
+    const TDisplaySettings stored = ReadDisplaySettings(after);
+    EXPECT_EQ(stored.Zoom, c.stored.Zoom);
+    EXPECT_EQ(stored.FullScreen, c.stored.FullScreen);
+  }
 }
 
 // Scripts prepare a run's settings with the settings tool, which writes

@@ -1,9 +1,9 @@
 #include "engine/main_window_core.h"
 
 #include "base/exceptions.h"
+#include "base/safe_write.h"
 #include "engine/game_fixture.h"
 #include "engine/probe_room.h"
-#include "engine/safe_file.h"
 #include "image/hot_image.h"
 #include "image/image_data.h"
 #include "image/kp8_writer.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "base/exceptions.h"
+#include "base/safe_write.h"
 #include "base/stream.h"
 #include "coloring/vrell_room.h"
-#include "engine/safe_file.h"
 #include "real_game.h"
 
 namespace vrell::testing {

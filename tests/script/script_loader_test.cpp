@@ -9,11 +9,11 @@
 
 #include "base/exceptions.h"
 
+#include "base/safe_write.h"
 #include "engine/disk_ops_room.h"
 #include "engine/globals.h"
 #include "engine/register.h"
 #include "engine/room.h"
-#include "engine/safe_file.h"
 #include "engine/title_room.h"
 #include "engine/world.h"
 #include "headless/headless_platform.h"
