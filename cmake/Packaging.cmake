@@ -21,27 +21,9 @@ if(RSVG_CONVERT)
   install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 endif()
 
-# Screenshots are named by their path in the repository below its public
-# address; without an address the metainfo lists none (a store needs web
-# addresses for them).
-set(VRELL_SCREENSHOT_BASE_URL "" CACHE STRING
-    "Web address under which the repository's files are served, ending in /")
-set(VRELL_METAINFO_SCREENSHOTS "")
-if(VRELL_SCREENSHOT_BASE_URL)
-  string(CONCAT VRELL_METAINFO_SCREENSHOTS
-    "  <screenshots>\n"
-    "    <screenshot type=\"default\">\n"
-    "      <caption>The first picture</caption>\n"
-    "      <image>${VRELL_SCREENSHOT_BASE_URL}docs/screenshots/first-picture.png</image>\n"
-    "    </screenshot>\n"
-    "    <screenshot>\n"
-    "      <caption>The title</caption>\n"
-    "      <image>${VRELL_SCREENSHOT_BASE_URL}docs/screenshots/title.png</image>\n"
-    "    </screenshot>\n"
-    "  </screenshots>\n")
-endif()
-set(metainfo ${CMAKE_BINARY_DIR}/${VRELL_APP_ID}.metainfo.xml)
-configure_file(${packaging}/vrell.metainfo.xml.in ${metainfo} @ONLY)
+# The metainfo, manual page and changelog carry the release; ReleaseFiles.cmake
+# makes them from the project's version.
+set(metainfo ${VRELL_RELEASE_FILES_DIR}/${VRELL_APP_ID}.metainfo.xml)
 install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # Manual page and changelog compressed as Debian wants them (no time stamp,
@@ -50,8 +32,8 @@ foreach(pair "vrell.6;vrell.6.gz" "changelog;changelog.gz")
   list(GET pair 0 source)
   list(GET pair 1 target)
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${target}
-    COMMAND gzip -9n -c ${packaging}/${source} > ${CMAKE_BINARY_DIR}/${target}
-    DEPENDS ${packaging}/${source} VERBATIM)
+    COMMAND gzip -9n -c ${VRELL_RELEASE_FILES_DIR}/${source} > ${CMAKE_BINARY_DIR}/${target}
+    DEPENDS ${VRELL_RELEASE_FILES_DIR}/${source} VERBATIM)
   list(APPEND packaging_outputs ${CMAKE_BINARY_DIR}/${target})
 endforeach()
 add_custom_target(vrell_packaging_docs ALL DEPENDS ${packaging_outputs})

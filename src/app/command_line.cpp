@@ -28,6 +28,84 @@ std::optional<int> WholeNumber(const QString& text, int low, int high) {
   return value;
 }
 
+// Qt's standard options, which the application object takes out of the
+// command line when it starts: those of the GUI and widget application
+// classes and of the X11 platform. A session manager restarts the program
+// with -session ID, and a desktop or a person may give -platform, -display,
+// -style and the others; they are left to Qt, which reads them from the same
+// command line. Qt also takes them with two dashes.
+struct TQtOption {
+  const char* Name;
+  bool TakesValue;        // the next argument
+  bool TakesJoinedValue;  // or, for a few, "-name=value" in one argument
+};
+
+constexpr TQtOption kQtOptions[] = {
+    {"platform", true, false},
+    {"platformpluginpath", true, false},
+    {"platformtheme", true, false},
+    {"plugin", true, false},
+    {"qwindowgeometry", true, false},
+    {"qwindowicon", true, false},
+    {"qwindowtitle", true, false},
+    {"session", true, false},
+    {"display", true, false},
+    {"geometry", true, false},
+    {"title", true, false},
+    {"icon", true, false},
+    {"name", true, false},
+    {"visual", true, false},
+    {"style", true, true},
+    {"stylesheet", true, true},
+    {"qmljsdebugger", true, true},
+    {"reverse", false, false},
+    {"widgetcount", false, false},
+    {"nograb", false, false},
+    {"dograb", false, false},
+    {"testability", false, false},
+    {"qdevel", false, false},
+    {"qdebug", false, false},
+};
+
+// The arguments without Qt's options, or the Qt option given last without
+// the value it needs.
+struct TOwnArguments {
+  QStringList Arguments;
+  QString MissingValueAfter;
+};
+
+TOwnArguments WithoutQtOptions(const QStringList& arguments) {
+  TOwnArguments result;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    // The program's name is never an option.
+    const QString name = i == 0 || !argument.startsWith('-')         ? QString()
+                         : argument.startsWith(QStringLiteral("--")) ? argument.mid(2)
+                                                                     : argument.mid(1);
+    const TQtOption* qtOption = nullptr;
+    bool joined = false;
+    for (const TQtOption& option : kQtOptions) {
+      if (name == QLatin1String(option.Name)) {
+        qtOption = &option;
+      } else if (option.TakesJoinedValue &&
+                 name.startsWith(QLatin1String(option.Name) + QLatin1Char('='))) {
+        qtOption = &option;
+        joined = true;
+      }
+      if (qtOption) break;
+    }
+    if (!qtOption) {
+      result.Arguments << argument;
+      continue;
+    }
+    if (qtOption->TakesValue && !joined && ++i == arguments.size()) {
+      result.MissingValueAfter = argument;
+      break;
+    }
+  }
+  return result;
+}
+
 }  // namespace
 
 TCommandLine ParseCommandLine(const QStringList& arguments) {
@@ -36,11 +114,13 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
 
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      QStringLiteral("Wemp's Glorb Vrell, a coloring toy for young children."));
+      QStringLiteral("Wemp's Glorb Vrell, a coloring toy for young children.\n\n"
+                     "Qt's standard options, such as -platform, -display, -style and -session, "
+                     "are passed on to Qt."));
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  // Qt's own help option also offers --help-all for Qt's window-system
-  // options, which this program does not take (it reads the command line
-  // before any window system exists), so help and version are declared here.
+  // Help and version are declared here rather than with Qt's helpers, which
+  // expect an application object; the command line is read before there is
+  // one.
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                 QStringLiteral("Show this help and end."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -66,7 +146,10 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
       QStringLiteral("N"), QStringLiteral("4"));
   parser.addOptions({help, version, zoom, fullScreen, exportPictures, scale});
 
-  if (!parser.parse(arguments)) return UsageError(program, parser.errorText());
+  const TOwnArguments own = WithoutQtOptions(arguments);
+  if (!own.MissingValueAfter.isEmpty())
+    return UsageError(program, "Missing value after '" + own.MissingValueAfter + "'.");
+  if (!parser.parse(own.Arguments)) return UsageError(program, parser.errorText());
 
   TCommandLine result;
   if (parser.isSet(help)) {

@@ -29,6 +29,10 @@ expect("--export-pictures <DIR>" out)
 expect("--zoom <N>" out)
 run(0 --version)
 expect("vrell ${VERSION}" out)
+# Qt's own options, as a session manager restoring the desktop gives them,
+# pass on to Qt.
+run(0 -session 10ab3c4d5e6f7000 -platform xcb --version)
+expect("vrell ${VERSION}" out)
 run(2 --no-such-option)
 expect("Unknown option 'no-such-option'" err)
 run(2 --zoom 12)

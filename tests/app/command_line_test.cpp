@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/command_line.h"
 
 namespace vrell {
@@ -38,6 +40,38 @@ TEST(CommandLine, AcceptedOptions) {
   EXPECT_EQ(Parse({"--export-pictures=x"}).Options.ExportScale, 4);
 }
 
+// Qt's standard options are Qt's to read: a session manager restores the game
+// with -session ID, and a desktop may choose the platform, display or style.
+TEST(CommandLine, QtOptionsAreLeftToQt) {
+  const struct {
+    QStringList Arguments;
+    std::optional<int> Zoom;
+  } cases[] = {
+      {{"-session", "10ab3c4d5e6f7000", "--zoom", "2"}, 2},
+      {{"--session", "10ab3c4d5e6f7000"}, std::nullopt},
+      {{"-platform", "xcb", "-display", ":1", "-platformtheme", "gtk3", "-zoom", "3"}, 3},
+      {{"-style", "Fusion", "-stylesheet=a.qss", "--style=Windows", "-stylesheet", "b.qss"},
+       std::nullopt},
+      {{"-platformpluginpath", "/p", "-plugin", "evdevtouch", "-qmljsdebugger=port:1"},
+       std::nullopt},
+      {{"-qwindowgeometry", "640x480", "-qwindowicon", "i.png", "-qwindowtitle", "T"},
+       std::nullopt},
+      {{"-geometry", "+0+0", "-title", "T", "-icon", "i.png", "-name", "n", "-visual", "33"},
+       std::nullopt},
+      {{"-reverse", "-widgetcount", "-nograb", "-dograb", "-testability", "--zoom=4"}, 4},
+  };
+  for (const auto& c : cases) {
+    const std::string arguments = c.Arguments.join(' ').toStdString();
+    const TCommandLine line = Parse(c.Arguments);
+    EXPECT_FALSE(line.Exit) << arguments << ": " << line.Error;
+    EXPECT_EQ(line.Options.Zoom, c.Zoom) << arguments;
+  }
+  // Qt takes the next argument as the value, whatever it looks like, so "5"
+  // is left over once "--zoom" has become the session's name.
+  EXPECT_NE(Parse({"-session", "--zoom", "5"}).Error.find("Unexpected argument '5'"),
+            std::string::npos);
+}
+
 TEST(CommandLine, HelpAndVersionEndWithoutError) {
   const TCommandLine help = Parse({"--help"});
   EXPECT_TRUE(help.Exit);
@@ -62,7 +96,9 @@ TEST(CommandLine, MistakesEndWithCodeTwoAndSayWhat) {
     const char* Says;
   } cases[] = {
       {{"--colour"}, "Unknown option 'colour'"},
-      {{"-platform", "xcb"}, "Unknown option 'platform'"},
+      {{"-platforms", "xcb"}, "Unknown option 'platforms'"},
+      {{"-style", "Fusion", "--zoom", "9"}, "Bad value '9' for --zoom"},
+      {{"--zoom", "2", "-session"}, "Missing value after '-session'"},
       {{"picture.png"}, "Unexpected argument 'picture.png'"},
       {{"--zoom"}, "Missing value after '--zoom'"},
       {{"--zoom", "9"}, "Bad value '9' for --zoom"},

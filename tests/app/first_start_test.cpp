@@ -57,8 +57,9 @@ void StartAndEnd(const std::filesystem::path& home) {
 }
 
 TEST(FirstStart, EachNewUserGetsASavesFolderAndReachesTheTitleRoom) {
-  if (!std::filesystem::exists(Program().parent_path() / "vrell.kp8"))
-    GTEST_SKIP() << "no data files beside " << Program();
+  // The build makes the data files before the tests.
+  ASSERT_TRUE(std::filesystem::exists(Program().parent_path() / "vrell.kp8"))
+      << "no data files beside " << Program();
   testing::TTempFolder temp;
   for (const char* user : {"ann", "ben"}) {
     SCOPED_TRACE(user);

@@ -33,8 +33,9 @@ inline std::filesystem::path GameFolder() {
 class TMainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(GameFolder() / "vrell.kp8"))
-      GTEST_SKIP() << "no data files in " << GameFolder();
+    // The build makes the data files before the tests.
+    ASSERT_TRUE(std::filesystem::exists(GameFolder() / "vrell.kp8"))
+        << "no data files in " << GameFolder();
     HomeFolder = GameFolder().string() + "/";
     DataFolder = HomeFolder + "dat/";
     InstallFolder = Saves.Folder();

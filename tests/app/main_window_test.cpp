@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "app/dlg_about.h"
 #include "app/form_help.h"
@@ -18,7 +19,9 @@
 #include "engine/globals.h"
 #include "engine/room.h"
 #include "engine/world.h"
+#include "image/kp8_library.h"
 #include "main_window_fixture.h"
+#include "support/image_compare.h"
 
 namespace vrell {
 namespace {
@@ -53,12 +56,27 @@ TEST_F(TMainWindowFixture, StartsInTheTitleRoomAndShowsItInTheView) {
   EXPECT_EQ(Form->windowTitle(), "Wemp's Glorb Vrell");
   Form->tmrTickTimer();
   QApplication::processEvents();
-  // The bottom rows of the title picture are drawn at once, not dissolved.
+  // Below the title words (frame sets down to row 224) the room's background
+  // shows at once, through the library's palette; only the title picture
+  // dissolves in later.
   const QImage view = Form->View->Image();
-  int black = 0;
-  for (int x = 0; x < 512; ++x)
-    black += view.pixel(x, 300) == qRgb(0, 0, 0) ? 1 : 0;
-  EXPECT_LT(black, 512);
+  ASSERT_EQ(view.size(), QSize(512, 320));
+  TImageNode* background = ImageLibrary->LoadImage("titlebg");
+  const TPixelImage pixels = testing::ReadPixels(*ImageLibrary->GetImageData(background));
+  ImageLibrary->ReleaseImageData(background);
+  ImageLibrary->ReleaseImage(background);
+  ASSERT_EQ(pixels.Width, 512);
+  const TPaletteEntries& palette = ImageLibrary->GetHPal()->Entries;
+  std::set<QRgb> colors;
+  for (int y = 224; y < 320; ++y) {
+    for (int x = 0; x < 512; ++x) {
+      const TPaletteEntry& entry = palette[pixels.Pixels[y * 512 + x]];
+      const QRgb expected = qRgb(entry.Red, entry.Green, entry.Blue);
+      colors.insert(expected);
+      ASSERT_EQ(view.pixel(x, y), expected) << "at (" << x << ", " << y << ")";
+    }
+  }
+  EXPECT_GT(colors.size(), 1u) << "a background of one color tells nothing";
   EXPECT_TRUE(Boxes.empty()) << Boxes[0];
 }
 

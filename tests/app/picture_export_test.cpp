@@ -127,7 +127,8 @@ TEST_F(PictureFile, HoldsThePictureInPaletteColoursWithoutTheFrameAtEveryScale) 
 
 TEST(PicturePrint, OnePageLandscapeWithThePictureCentredAndAsLargeAsTheMarginsAllow) {
   const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
-  if (pdftoppm.isEmpty()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+  ASSERT_FALSE(pdftoppm.isEmpty())
+      << "pdftoppm is not installed: scripts/install-deps.sh installs it (poppler-utils)";
   // A quarter red, three quarters blue, and a band of one-pixel checks.
   TPixelImage picture = coloring::testing::Blank(kPictureWidth, kPictureHeight, 2);
   for (int y = 0; y < kPictureHeight; ++y) {
@@ -225,7 +226,7 @@ class PictureActionsTest : public testing::TMainWindowTest {
  protected:
   void SetUp() override {
     TMainWindowTest::SetUp();
-    if (IsSkipped()) return;
+    if (HasFatalFailure()) return;
     StartWindow();
   }
 };
@@ -361,9 +362,10 @@ TEST(PictureExport, ARenameFailingPartWaySaysWhichFilesWereWritten) {
 class ExportCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(testing::GameFolder() / "vrell.kp8") ||
-        !std::filesystem::exists(testing::GameFolder() / "vrell-sim"))
-      GTEST_SKIP() << "no game or driver in " << testing::GameFolder();
+    // The build makes both before the tests.
+    for (const char* file : {"vrell", "vrell.kp8", "vrell-sim"})
+      ASSERT_TRUE(std::filesystem::exists(testing::GameFolder() / file))
+          << "no " << file << " in " << testing::GameFolder();
     std::filesystem::create_directories(Install);
     const std::filesystem::path config = Folder.Path() / "config";
     TSettingsFileStore store(config / "vrell" / "vrell.conf");

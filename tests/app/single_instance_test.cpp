@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QSysInfo>
 
 #include <sys/stat.h>
@@ -19,18 +20,23 @@ QString Folder(const testing::TTempFolder& temp) {
   return QString::fromStdString(temp.Path().string());
 }
 
+// Waits for the call on the signal itself, however slow the machine.
+::testing::AssertionResult ReceivedOneCall(QSignalSpy& calls) {
+  if (calls.isEmpty() && !calls.wait(10000))
+    return ::testing::AssertionFailure() << "no call within 10 s";
+  if (calls.size() != 1) return ::testing::AssertionFailure() << calls.size() << " calls";
+  return ::testing::AssertionSuccess();
+}
+
 TEST(SingleInstance, SecondStartCallsTheFirstAndDoesNotRun) {
   testing::TTempFolder temp;
   TSingleInstance first(Folder(temp));
   ASSERT_EQ(first.Acquire(), TSingleInstance::TResult::First);
-  int calls = 0;
-  QObject::connect(&first, &TSingleInstance::instanceMessage, [&calls] { ++calls; });
+  QSignalSpy calls(&first, &TSingleInstance::instanceMessage);
 
   TSingleInstance second(Folder(temp));
   EXPECT_EQ(second.Acquire(), TSingleInstance::TResult::AnotherRunning);
-  for (int i = 0; i < 50 && calls == 0; ++i)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(ReceivedOneCall(calls));
 }
 
 TEST(SingleInstance, LockAndSocketLeftByADeadInstanceNeverBlock) {
@@ -53,13 +59,10 @@ TEST(SingleInstance, LockAndSocketLeftByADeadInstanceNeverBlock) {
   TSingleInstance instance(Folder(temp));
   EXPECT_EQ(instance.Acquire(), TSingleInstance::TResult::First);
   // And it can be called through the socket it made anew.
-  int calls = 0;
-  QObject::connect(&instance, &TSingleInstance::instanceMessage, [&calls] { ++calls; });
+  QSignalSpy calls(&instance, &TSingleInstance::instanceMessage);
   TSingleInstance later(Folder(temp));
   EXPECT_EQ(later.Acquire(), TSingleInstance::TResult::AnotherRunning);
-  for (int i = 0; i < 50 && calls == 0; ++i)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(ReceivedOneCall(calls));
 }
 
 TEST(SingleInstance, EndingTheFirstLetsTheNextRun) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 
 #include "base/exceptions.h"
@@ -81,20 +83,54 @@ TEST(DamagedLibraries, EveryFileGivesItsError) {
 
 TEST(DamagedLibraries, RandomDamageGivesAnErrorOrAPicture) {
   // A small library with every band coding, then bytes changed, added and
-  // cut at random: each result opens and decodes or says what is wrong.
+  // cut at random: each result opens and decodes or says what is wrong, with
+  // one of the library's own messages. A record that lies wholly before the
+  // first damaged byte decodes to its original picture; one the damage
+  // reaches may still decode, to a picture of its header's size.
+  const std::map<std::string, TPixelImage> pictures = {
+      {"lines", testing::ColoredLineArt(60, 40, 1)},
+      {"runs", testing::Noise(20, 30, 2, 3)},
+      {"raw", testing::Noise(9, 5, 3)},
+      {"stored", testing::Noise(7, 6, 4)},
+  };
   TKP8LibraryWriter writer(TPaletteEntries{});
-  writer.AddImage("lines", testing::ColoredLineArt(60, 40, 1), {TBandCoding::Lines, -1});
-  writer.AddImage("runs", testing::Noise(20, 30, 2, 3), {TBandCoding::SimpleRuns, 1});
-  writer.AddImage("raw", testing::Noise(9, 5, 3), {TBandCoding::RawRows, -1});
-  writer.AddImage("stored", testing::Noise(7, 6, 4), {TBandCoding::Stored, -1});
+  writer.AddImage("lines", pictures.at("lines"), {TBandCoding::Lines, -1});
+  writer.AddImage("runs", pictures.at("runs"), {TBandCoding::SimpleRuns, 1});
+  writer.AddImage("raw", pictures.at("raw"), {TBandCoding::RawRows, -1});
+  writer.AddImage("stored", pictures.at("stored"), {TBandCoding::Stored, -1});
   const std::vector<std::uint8_t> good = writer.Bytes();
+
+  // Where each record of the undamaged library starts and ends.
+  std::map<std::string, std::pair<std::int32_t, std::size_t>> records;
+  {
+    headless::THeadlessDisplay display;
+    TKP8Library library(display);
+    library.Open(std::make_unique<TMemoryStream>(good), "good.kp8");
+    std::vector<std::int32_t> starts = library.RecordPositions();
+    std::sort(starts.begin(), starts.end());
+    for (const auto& [name, position] : library.NameIndex) {
+      const auto next = std::upper_bound(starts.begin(), starts.end(), position);
+      records[name] = {position,
+                       next == starts.end() ? good.size() : static_cast<std::size_t>(*next)};
+    }
+    ASSERT_EQ(records.size(), pictures.size());
+  }
+
+  std::set<std::string> knownMessages = {"Load: image record truncated"};
+  for (const auto& [file, message] : kExpected)
+    knownMessages.insert(message);
+
+  int refused = 0, intactDecoded = 0, damagedDecoded = 0, damagedRefused = 0;
   std::mt19937 random(2024);
   for (int round = 0; round < 400; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
     std::vector<std::uint8_t> bytes = good;
+    std::size_t firstDamage = bytes.size();
     const int changes = 1 + static_cast<int>(random() % 4);
     for (int c = 0; c < changes; ++c) {
       // Damage lands after the palette, where the records are.
       const std::size_t at = 1030 + random() % (bytes.size() - 1030);
+      firstDamage = std::min(firstDamage, at);
       switch (random() % 3) {
         case 0:
           bytes[at] = static_cast<std::uint8_t>(random());
@@ -108,21 +144,50 @@ TEST(DamagedLibraries, RandomDamageGivesAnErrorOrAPicture) {
       }
       if (bytes.size() <= 1030) break;
     }
+    // Only the library's own error, with one of its messages, may come out.
+    const auto expectKnown = [&](const KP8Exception& error) {
+      EXPECT_TRUE(knownMessages.contains(error.what())) << error.what();
+    };
     headless::THeadlessDisplay display;
     TKP8Library library(display);
     try {
       library.Open(std::make_unique<TMemoryStream>(bytes), "damaged.kp8");
-    } catch (const KP8Exception&) {
+    } catch (const KP8Exception& error) {
+      expectKnown(error);
+      ++refused;
       continue;
     }
     for (const auto& [name, position] : library.NameIndex) {
+      // A damaged name may repeat an earlier one: the index then keeps the later record.
+      const auto original = records.find(name);
+      const bool intact = original != records.end() && original->second.first == position &&
+                          original->second.second <= firstDamage;
       try {
         TImageNode* node = library.LoadImage(name);
-        testing::ReadPixels(*library.GetImageData(node));
-      } catch (const KP8Exception&) {
+        const TPixelImage decoded = testing::ReadPixels(*library.GetImageData(node));
+        if (intact) {
+          EXPECT_TRUE(testing::SameImage(pictures.at(name), decoded)) << name;
+          ++intactDecoded;
+        } else {
+          EXPECT_EQ(decoded.Width, node->Image->Width()) << name;
+          EXPECT_EQ(decoded.Height, node->Image->Height()) << name;
+          ++damagedDecoded;
+        }
+        library.ReleaseImageData(node);
+        library.ReleaseImage(node);
+      } catch (const KP8Exception& error) {
+        EXPECT_FALSE(intact) << name << ": " << error.what();
+        expectKnown(error);
+        ++damagedRefused;
       }
     }
   }
+  // The damage reaches every outcome: files refused when opened, records
+  // refused, damaged records that still decode, and intact ones.
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(damagedRefused, 0);
+  EXPECT_GT(damagedDecoded, 0);
+  EXPECT_GT(intactDecoded, 0);
 }
 
 }  // namespace

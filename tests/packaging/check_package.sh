@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Checks a built package as a distribution would, then starts the program
-# from it as a new user: lists and unpacks it, runs lintian (no errors),
-# appstreamcli and desktop-file-validate, and starts the unpacked program in
-# a fresh X server with a fresh HOME until it shows its first frame, ends it
-# and expects slot 1 saved in the new user's saves folder.
+# from it as a new user: lists and unpacks it, compares the versions the
+# package, the program, the metainfo, the changelog and the manual page give,
+# runs lintian (no errors), appstreamcli and desktop-file-validate, and starts
+# the unpacked program in a fresh X server with a fresh HOME until it shows
+# its first frame, ends it and expects slot 1 saved in the new user's saves
+# folder.
 # Usage: tests/packaging/check_package.sh vrell_<version>_<arch>.deb
 set -euo pipefail
 deb=$(realpath "$1")
@@ -26,6 +28,23 @@ for file in usr/games/vrell usr/lib/games/vrell/vrell usr/lib/games/vrell/vrell.
   grep -q " ./$file\( \|$\)" "$work/list" || { echo "missing from the package: /$file"; exit 1; }
 done
 dpkg-deb -x "$deb" "$work/root"
+
+# The package, the program and every file that names the release agree.
+version=$(dpkg-deb -f "$deb" Version)
+named=(
+  "vrell --version:$(env -u DISPLAY -u WAYLAND_DISPLAY "$work/root/usr/lib/games/vrell/vrell" --version |
+                     sed -n 's/^vrell //p')"
+  "metainfo:$(sed -n 's|.*<release version="\([^"]*\)".*|\1|p' \
+              "$work/root/usr/share/metainfo/$app_id.metainfo.xml" | head -n 1)"
+  "changelog:$(zcat "$work/root/usr/share/doc/vrell/changelog.gz" |
+               sed -n '1s/^vrell (\([^)]*\)).*/\1/p')"
+  "manual page:$(zcat "$work/root/usr/share/man/man6/vrell.6.gz" |
+                 sed -n '1s/^\.TH VRELL 6 "[^"]*" "vrell \([^"]*\)".*/\1/p')"
+)
+for pair in "${named[@]}"; do
+  [ "${pair#*:}" = "$version" ] ||
+    { echo "${pair%%:*} names version '${pair#*:}', the package '$version'"; exit 1; }
+done
 
 # lintian refuses nothing but errors here; its warnings are listed.
 lintian --fail-on error "$deb"
