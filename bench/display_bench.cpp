@@ -22,7 +22,6 @@
 #include <memory>
 #include <string>
 
-#include "app/indexed_image.h"
 #include "base/random.h"
 #include "coloring/vrell_room.h"
 #include "engine/globals.h"
@@ -30,6 +29,7 @@
 #include "engine/world.h"
 #include "game/register.h"
 #include "headless/headless_platform.h"
+#include "qt/indexed_image.h"
 
 namespace {
 

@@ -1,30 +1,15 @@
 # Fails when a file in a folder of src/ includes a header of a folder it may
-# not see: a lower layer reaching up into a higher one, or a folder nobody
-# placed in the table below. Each line names a folder and the folders its
-# files may include besides its own.
+# not see: a lower layer reaching up into a higher one, a layer reaching one
+# it does not use, or a folder nobody placed in the layer table
+# (src/Layers.cmake).
 #
 # Run as: cmake -DSOURCE_DIR=<repository> -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
-set(layer_table
-  "base:"
-  "platform: base"
-  "image: base platform"
-  "headless: base platform image"
-  "engine: base platform image"
-  "script: base platform image engine"
-  "coloring: base platform image engine"
-  "game: base platform image headless engine script coloring"
-  "driver: base platform image headless engine"
-  "app: base platform image headless engine script coloring game")
-
-set(folders "")
-foreach(row IN LISTS layer_table)
-  string(REGEX MATCH "^([a-z_]+):(.*)$" matched "${row}")
-  set(folder ${CMAKE_MATCH_1})
-  string(STRIP "${CMAKE_MATCH_2}" below)
-  string(REPLACE " " ";" below "${below}")
-  set(allowed_${folder} ${folder} ${below})
-  list(APPEND folders ${folder})
+include(${SOURCE_DIR}/src/Layers.cmake)
+vrell_read_layer_table()
+set(folders ${VRELL_LAYERS})
+foreach(folder IN LISTS folders)
+  set(allowed_${folder} ${VRELL_LAYER_SEES_${folder}})
 endforeach()
 
 set(offenders "")
@@ -34,7 +19,7 @@ foreach(folder IN LISTS entries)
     continue()
   endif()
   if(NOT folder IN_LIST folders)
-    list(APPEND offenders "src/${folder}: not in the layer table of cmake/CheckLayers.cmake")
+    list(APPEND offenders "src/${folder}: not in the layer table of src/Layers.cmake")
     continue()
   endif()
   file(GLOB_RECURSE files ${SOURCE_DIR}/src/${folder}/*.h ${SOURCE_DIR}/src/${folder}/*.cpp)

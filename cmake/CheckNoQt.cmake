@@ -1,5 +1,16 @@
-# Fails when a file of the system's own layers includes a Qt header.
-set(layers base image engine script coloring platform headless driver)
+# Fails when a file of a layer that the layer table (src/Layers.cmake) does
+# not mark as built on Qt includes a Qt header.
+#
+# Run as: cmake -DSOURCE_DIR=<repository> -P CheckNoQt.cmake
+cmake_minimum_required(VERSION 3.25)
+include(${SOURCE_DIR}/src/Layers.cmake)
+vrell_read_layer_table()
+set(layers "")
+foreach(layer IN LISTS VRELL_LAYERS)
+  if(NOT VRELL_LAYER_QT_${layer})
+    list(APPEND layers ${layer})
+  endif()
+endforeach()
 set(offenders "")
 foreach(layer IN LISTS layers)
   file(GLOB_RECURSE files ${SOURCE_DIR}/src/${layer}/*.h ${SOURCE_DIR}/src/${layer}/*.cpp)
@@ -12,6 +23,6 @@ foreach(layer IN LISTS layers)
 endforeach()
 if(offenders)
   string(REPLACE ";" "\n" text "${offenders}")
-  message(FATAL_ERROR "Qt included below the application layer:\n${text}")
+  message(FATAL_ERROR "Qt included in a layer built without it:\n${text}")
 endif()
 message(STATUS "no Qt include in src/{${layers}}")

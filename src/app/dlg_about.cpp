@@ -9,10 +9,10 @@
 
 #include "app/emblem.h"
 #include "app/fonts.h"
-#include "app/settings.h"
 #include "app/zoom.h"
 #include "base/random.h"
 #include "engine/main_window_core.h"
+#include "settings/settings.h"
 
 namespace vrell {
 

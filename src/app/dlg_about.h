@@ -14,7 +14,7 @@
 #include <array>
 #include <functional>
 
-#include "app/cursors.h"
+#include "qt/cursors.h"
 
 namespace vrell {
 

@@ -12,15 +12,15 @@
 
 #include "app/dlg_about.h"
 #include "app/emblem.h"
-#include "app/first_frame_probe.h"
 #include "app/fonts.h"
 #include "app/form_help.h"
 #include "app/picture_actions.h"
-#include "app/settings.h"
 #include "app/zoom.h"
+#include "base/first_frame_probe.h"
 #include "game/register.h"
 #include "image/kp8_library.h"
 #include "platform/user_interface.h"
+#include "settings/settings.h"
 
 namespace vrell {
 

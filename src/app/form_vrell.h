@@ -18,13 +18,13 @@
 #include <optional>
 #include <string>
 
-#include "app/display_settings.h"
 #include "app/image_button.h"
-#include "app/palette_view.h"
 #include "app/panel_button.h"
-#include "app/qt_user_interface.h"
 #include "app/tile_background.h"
 #include "engine/main_window_core.h"
+#include "qt/palette_view.h"
+#include "qt/qt_user_interface.h"
+#include "settings/display_settings.h"
 
 namespace vrell {
 

@@ -3,9 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/indexed_image.h"
 #include "image/image_data.h"
 #include "image/kp8_library.h"
+#include "qt/indexed_image.h"
 
 namespace vrell {
 

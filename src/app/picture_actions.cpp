@@ -11,11 +11,11 @@
 
 #include "app/form_vrell.h"
 #include "app/picture_export.h"
-#include "app/qt_user_interface.h"
 #include "coloring/picture_export.h"
 #include "coloring/vrell_room.h"
 #include "engine/world.h"
 #include "image/kp8_library.h"
+#include "qt/qt_user_interface.h"
 
 namespace vrell {
 

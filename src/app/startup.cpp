@@ -12,15 +12,11 @@
 #include <memory>
 
 #include "app/command_line.h"
-#include "app/display_settings.h"
 #include "app/dlg_about.h"
 #include "app/fonts.h"
 #include "app/form_help.h"
 #include "app/form_vrell.h"
 #include "app/picture_export.h"
-#include "app/qt_user_interface.h"
-#include "app/settings.h"
-#include "app/settings_file_store.h"
 #include "app/single_instance.h"
 #include "app/termination.h"
 #include "app/zoom.h"
@@ -29,9 +25,13 @@
 #include "engine/globals.h"
 #include "engine/main_window_core.h"
 #include "game/register.h"
+#include "qt/qt_user_interface.h"
+#include "settings/display_settings.h"
+#include "settings/settings.h"
+#include "settings/settings_file_store.h"
 
 #ifdef _WIN32
-#include "app/settings_native_store.h"
+#include "qt/settings_native_store.h"
 #endif
 
 namespace vrell {
@@ -135,7 +135,7 @@ int RunProgram(int argc, char** argv) {
   NameApplication();
   InstallFontSubstitutes();
   InstallZoomStyle();
-  TQtUserInterface ui;
+  TQtUserInterface ui(TMainWindowCore::ApplicationTitle());
   app.OnEscapedError = [&ui](const std::string& text) { ui.ShowUnhandledError(text); };
 
   // The main window module's start: seed, settings, folders.

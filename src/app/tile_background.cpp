@@ -3,11 +3,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "app/indexed_image.h"
 #include "app/zoom.h"
 #include "image/image_data.h"
 #include "image/kp8_library.h"
 #include "image/tile_bg.h"
+#include "qt/indexed_image.h"
 
 namespace vrell {
 

@@ -10,6 +10,8 @@
 #include <QSize>
 #include <cstddef>
 
+#include "settings/display_settings.h"
+
 class QWidget;
 
 namespace vrell {
@@ -17,9 +19,6 @@ namespace vrell {
 // The main window's client area as designed.
 inline constexpr int kDesignClientWidth = 538;
 inline constexpr int kDesignClientHeight = 433;
-// The stored zoom that means "fit the screen".
-inline constexpr int kZoomToFit = 0;
-inline constexpr int kLargestZoom = 8;
 
 // The largest zoom at which the designed client area fits Area; 1 when even
 // the design does not fit.
@@ -30,17 +29,6 @@ int ChosenZoom(int choice, QSize area);
 // One step larger or smaller than Current, kept within 1 and kLargestZoom.
 int ZoomedIn(int current);
 int ZoomedOut(int current);
-
-// The design coordinate of a screen coordinate, rounded down so that every
-// screen pixel of a block (negative ones too) maps to the block's pixel.
-int DesignCoordinate(double screen, int zoom);
-
-// Image with every pixel repeated into a Zoom x Zoom block.
-QImage ZoomImage(const QImage& image, int zoom);
-// The same for one row: each of the Width pixels of In as Zoom pixels of
-// the row Out, and that row Zoom - 1 times again below it (rows Stride
-// pixels apart).
-void ZoomRow(const QRgb* in, int width, int zoom, QRgb* out, std::size_t stride);
 
 // Font with its size (pixels or points, whichever it was given in) taken
 // from zoom From to zoom To.

@@ -8,10 +8,10 @@
 #include <QPaintEvent>
 #include <random>
 
-#include "app/cursors.h"
-#include "app/indexed_image.h"
-#include "app/palette_view.h"
 #include "headless/headless_platform.h"
+#include "qt/cursors.h"
+#include "qt/indexed_image.h"
+#include "qt/palette_view.h"
 
 namespace vrell {
 namespace {

@@ -11,8 +11,8 @@
 #include <QProcessEnvironment>
 #include <filesystem>
 
-#include "app/settings.h"
-#include "app/settings_file_store.h"
+#include "settings/settings.h"
+#include "settings/settings_file_store.h"
 #include "support/run_tool.h"
 #include "support/temp_folder.h"
 

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "app/cursors.h"
 #include "app/dlg_about.h"
 #include "app/form_help.h"
 #include "app/form_vrell.h"
-#include "app/qt_user_interface.h"
-#include "app/settings.h"
 #include "engine/globals.h"
+#include "qt/cursors.h"
+#include "qt/qt_user_interface.h"
+#include "settings/settings.h"
 #include "support/run_tool.h"
 #include "support/temp_folder.h"
 
@@ -63,7 +63,7 @@ class TMainWindowTest : public ::testing::Test {
   }
 
   TTempFolder Saves;
-  TQtUserInterface UI;
+  TQtUserInterface UI{TMainWindowCore::ApplicationTitle()};
   std::vector<std::string> Boxes;
   TCursorTable Cursors;
   TFormHelp Help;

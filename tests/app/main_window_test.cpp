@@ -14,13 +14,13 @@
 #include "app/dlg_about.h"
 #include "app/form_help.h"
 #include "app/form_vrell.h"
-#include "app/settings.h"
 #include "coloring/vrell_room.h"
 #include "engine/globals.h"
 #include "engine/room.h"
 #include "engine/world.h"
 #include "image/kp8_library.h"
 #include "main_window_fixture.h"
+#include "settings/settings.h"
 #include "support/image_compare.h"
 
 namespace vrell {

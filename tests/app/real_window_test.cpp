@@ -18,13 +18,14 @@
 #include <fstream>
 #include <optional>
 
-#include "app/indexed_image.h"
-#include "app/qt_user_interface.h"
-#include "app/settings.h"
-#include "app/settings_file_store.h"
 #include "app/zoom.h"
 #include "engine/main_window_core.h"
 #include "image/kp8_library.h"
+#include "qt/indexed_image.h"
+#include "qt/pixel_zoom.h"
+#include "qt/qt_user_interface.h"
+#include "settings/settings.h"
+#include "settings/settings_file_store.h"
 
 namespace vrell {
 namespace {

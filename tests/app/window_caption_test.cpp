@@ -11,7 +11,7 @@
 
 #include "app/dlg_about.h"
 #include "app/form_vrell.h"
-#include "app/qt_user_interface.h"
+#include "qt/qt_user_interface.h"
 
 namespace vrell {
 namespace {
@@ -33,7 +33,7 @@ std::string ServerTitle(const QWidget& window) {
 
 TEST(RealWindow, CaptionsReachTheWindowSystemUnchanged) {
   if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
-  TQtUserInterface ui;
+  TQtUserInterface ui(TMainWindowCore::ApplicationTitle());
   TFormVrell form(ui);
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

@@ -9,7 +9,7 @@
 
 #include "app/dlg_about.h"
 #include "app/form_help.h"
-#include "app/settings.h"
+#include "settings/settings.h"
 
 namespace vrell {
 namespace {

@@ -13,14 +13,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/display_settings.h"
 #include "app/dlg_about.h"
 #include "app/form_help.h"
 #include "app/form_vrell.h"
-#include "app/indexed_image.h"
-#include "app/palette_view.h"
-#include "app/settings.h"
-#include "app/settings_file_store.h"
 #include "app/zoom.h"
 #include "coloring/vrell_room.h"
 #include "engine/globals.h"
@@ -29,6 +24,12 @@
 #include "image/image_data.h"
 #include "image/kp8_library.h"
 #include "main_window_fixture.h"
+#include "qt/indexed_image.h"
+#include "qt/palette_view.h"
+#include "qt/pixel_zoom.h"
+#include "settings/display_settings.h"
+#include "settings/settings.h"
+#include "settings/settings_file_store.h"
 #include "support/temp_folder.h"
 
 namespace vrell {

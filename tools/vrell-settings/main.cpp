@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
-#include "app/settings_file_store.h"
 #include "base/text.h"
+#include "settings/settings.h"
+#include "settings/settings_file_store.h"
 
 namespace {
 

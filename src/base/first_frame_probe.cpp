@@ -1,4 +1,4 @@
-#include "app/first_frame_probe.h"
+#include "base/first_frame_probe.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,6 @@
-#include "app/display_settings.h"
+#include "settings/display_settings.h"
 
-#include "app/settings.h"
-#include "app/zoom.h"
+#include "settings/settings.h"
 
 namespace vrell {
 

@@ -10,6 +10,9 @@
 namespace vrell {
 
 inline constexpr char kZoomValue[] = "Zoom";
+// The stored zoom that means "fit the screen", and the largest zoom.
+inline constexpr int kZoomToFit = 0;
+inline constexpr int kLargestZoom = 8;
 inline constexpr char kFullScreenValue[] = "FullScreen";
 
 struct TDisplaySettings {

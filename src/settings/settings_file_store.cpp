@@ -1,4 +1,4 @@
-#include "app/settings_file_store.h"
+#include "settings/settings_file_store.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

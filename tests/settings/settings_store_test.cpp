@@ -1,4 +1,4 @@
-#include "app/settings_file_store.h"
+#include "settings/settings_file_store.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <thread>
 #include <utility>
 
-#include "app/display_settings.h"
-#include "app/settings.h"
 #include "base/safe_write.h"
 #include "base/whole_file.h"
+#include "settings/display_settings.h"
+#include "settings/settings.h"
 #include "support/run_tool.h"
 #include "support/temp_folder.h"
 

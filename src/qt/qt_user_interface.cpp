@@ -1,12 +1,11 @@
-#include "app/qt_user_interface.h"
+#include "qt/qt_user_interface.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
 #include <chrono>
-
-#include "engine/main_window_core.h"
+#include <utility>
 
 namespace vrell {
 
@@ -24,7 +23,8 @@ TPaletteEntries TQtDisplay::SystemPaletteEntries() const {
   return {};
 }
 
-TQtUserInterface::TQtUserInterface() {
+TQtUserInterface::TQtUserInterface(std::string applicationTitle)
+    : ApplicationTitle_(std::move(applicationTitle)) {
   for (int i = 0; i < 4; ++i)
     OffscreenThumbs_[static_cast<std::size_t>(i)] =
         std::make_unique<TIndexedImage>(kThumbBoxWidth, kThumbBoxHeight);
@@ -49,7 +49,7 @@ TAnswer TQtUserInterface::MessageBox(TMessageKind kind, TMessageButtons buttons,
                                      const std::string& text) {
   if (MessageHook) return MessageHook(kind, buttons, text);
   QMessageBox box(MainWindow_);
-  box.setWindowTitle(QString::fromStdString(TMainWindowCore::ApplicationTitle()));
+  box.setWindowTitle(QString::fromStdString(ApplicationTitle_));
   box.setText(QString::fromStdString(text));
   switch (kind) {
     case TMessageKind::Error:

@@ -1,11 +1,11 @@
-#include "app/indexed_image.h"
+#include "qt/indexed_image.h"
 
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
 #include <vector>
 
-#include "app/zoom.h"
+#include "qt/pixel_zoom.h"
 
 namespace vrell {
 

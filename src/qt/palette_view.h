@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/indexed_image.h"
 #include "platform/user_interface.h"
+#include "qt/indexed_image.h"
 
 namespace vrell {
 

@@ -10,11 +10,12 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
-#include "app/cursors.h"
-#include "app/indexed_image.h"
-#include "app/palette_view.h"
 #include "platform/user_interface.h"
+#include "qt/cursors.h"
+#include "qt/indexed_image.h"
+#include "qt/palette_view.h"
 
 namespace vrell {
 
@@ -29,7 +30,8 @@ class TQtUserInterface : public QObject, public IUserInterface {
   Q_OBJECT
 
  public:
-  TQtUserInterface();
+  // ApplicationTitle is the title of the message boxes.
+  explicit TQtUserInterface(std::string applicationTitle);
   ~TQtUserInterface() override;
 
   // The main window and its devices; any may be null (not there or gone).
@@ -65,6 +67,7 @@ class TQtUserInterface : public QObject, public IUserInterface {
   // Attached to a main window that has not been shown yet.
   bool MainWindowHidden() const;
 
+  std::string ApplicationTitle_;
   QPointer<QWidget> MainWindow_;
   QPointer<TPaletteView> View_;
   std::array<QPointer<TPaletteView>, 4> Thumbs_;

@@ -1,4 +1,4 @@
-#include "app/settings_native_store.h"
+#include "qt/settings_native_store.h"
 
 #ifdef _WIN32
 

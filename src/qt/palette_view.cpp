@@ -1,10 +1,10 @@
-#include "app/palette_view.h"
+#include "qt/palette_view.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "app/zoom.h"
+#include "qt/pixel_zoom.h"
 
 namespace vrell {
 

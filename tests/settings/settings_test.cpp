@@ -1,12 +1,12 @@
-#include "app/settings.h"
+#include "settings/settings.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <optional>
 
-#include "app/settings_file_store.h"
 #include "headless/headless_platform.h"
+#include "settings/settings_file_store.h"
 #include "support/temp_folder.h"
 
 namespace vrell {
