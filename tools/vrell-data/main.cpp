@@ -1,11 +1,12 @@
-// vrell-data: builds the program's data files from assets/, and contact
-// sheets of them for review.
+// vrell-data: builds the program's data files from assets/, its sound
+// effects, and contact sheets of them for review.
 #include <cstdio>
 #include <exception>
 #include <string>
 #include <vector>
 
 #include "data_build.h"
+#include "sound_effects.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,9 +19,14 @@ int main(int argc, char** argv) {
       vrell::pipeline::WriteContactSheets(args[1], args[2]);
       return 0;
     }
+    if (args.size() == 2 && args[0] == "sounds") {
+      vrell::pipeline::WriteSoundEffects(args[1]);
+      return 0;
+    }
     std::fprintf(stderr,
                  "usage: vrell-data build ASSETS_DIR OUT_DIR\n"
-                 "       vrell-data contact ASSETS_DIR PNG_DIR\n");
+                 "       vrell-data contact ASSETS_DIR PNG_DIR\n"
+                 "       vrell-data sounds OUT_DIR\n");
     return 2;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "vrell-data: %s\n", error.what());
