@@ -5,7 +5,7 @@ set -euo pipefail
 
 build=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
        libpng-dev librsvg2-dev qt6-base-dev libgl-dev xvfb xauth x11-utils xdotool
-       fonts-liberation2 clang-format poppler-utils)
+       fonts-liberation2 clang-format poppler-utils espeak-ng)
 bench=(libopencv-dev hyperfine)
 fuzz=(clang libclang-rt-14-dev)
 package=(dpkg-dev librsvg2-bin lintian appstream desktop-file-utils)

@@ -1,11 +1,13 @@
-// vrell-data: builds the program's data files from assets/, and contact
-// sheets of them for review.
+// vrell-data: builds the program's data files from assets/, its sound
+// effects and spoken names, and contact sheets of them for review.
 #include <cstdio>
 #include <exception>
 #include <string>
 #include <vector>
 
 #include "data_build.h"
+#include "sound_effects.h"
+#include "voice.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,9 +20,26 @@ int main(int argc, char** argv) {
       vrell::pipeline::WriteContactSheets(args[1], args[2]);
       return 0;
     }
+    if (args.size() == 2 && args[0] == "sounds") {
+      vrell::pipeline::WriteSoundEffects(args[1]);
+      return 0;
+    }
+    if ((args.size() == 4 || args.size() == 5) && args[0] == "voice") {
+      const auto result = args.size() == 5
+                              ? vrell::pipeline::WriteVoiceClips(args[1], args[2], args[3], args[4])
+                              : vrell::pipeline::WriteVoiceClips(args[1], args[2], args[3]);
+      if (result.Note.empty())
+        std::printf("vrell-data: %d spoken names (%s), %ju bytes\n", result.Clips, args[2].c_str(),
+                    result.Bytes);
+      else
+        std::printf("vrell-data: note: %s\n", result.Note.c_str());
+      return 0;
+    }
     std::fprintf(stderr,
                  "usage: vrell-data build ASSETS_DIR OUT_DIR\n"
-                 "       vrell-data contact ASSETS_DIR PNG_DIR\n");
+                 "       vrell-data contact ASSETS_DIR PNG_DIR\n"
+                 "       vrell-data sounds OUT_DIR\n"
+                 "       vrell-data voice NAMES_FILE VOICE OUT_DIR [SPEECH_PROGRAM]\n");
     return 2;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "vrell-data: %s\n", error.what());
