@@ -16,7 +16,8 @@ int FitZoom(QSize area) {
 }
 
 int ChosenZoom(int choice, QSize area) {
-  return choice >= 1 && choice <= kLargestZoom ? choice : FitZoom(area);
+  const int fit = FitZoom(area);
+  return choice >= 1 && choice <= kLargestZoom ? std::min(choice, fit) : fit;
 }
 
 int ZoomedIn(int current) {

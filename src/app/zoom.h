@@ -24,8 +24,10 @@ inline constexpr int kLargestZoom = 8;
 // The largest zoom at which the designed client area fits Area; 1 when even
 // the design does not fit.
 int FitZoom(QSize area);
-// The zoom a choice gives: Choice itself when it is 1 to kLargestZoom, the
-// fit for Area otherwise (kZoomToFit, or a value out of range).
+// The zoom a stored choice gives on a screen of Area: Choice itself when it
+// is 1 to kLargestZoom and fits, the fit otherwise (kZoomToFit, a value out
+// of range, or a zoom larger than the screen takes). A remembered choice so
+// never cuts the game off on a smaller screen than it was made on.
 int ChosenZoom(int choice, QSize area);
 // One step larger or smaller than Current, kept within 1 and kLargestZoom.
 int ZoomedIn(int current);
