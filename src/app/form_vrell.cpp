@@ -17,6 +17,7 @@
 #include "app/form_help.h"
 #include "app/picture_actions.h"
 #include "app/settings.h"
+#include "app/window_place.h"
 #include "app/zoom.h"
 #include "game/register.h"
 #include "image/kp8_library.h"
@@ -413,11 +414,23 @@ void TFormVrell::ShowAbout() {
   activateWindow();
 }
 
+// The instructions stay on top of the game, so they open where they cover
+// none of its controls, or the fewest; never undo and redo while any place
+// leaves them clear.
 void TFormVrell::PlaceHelp() {
   if (!Help_) return;
   const QScreen* screen = this->screen();
-  const int screenWidth = screen ? screen->geometry().width() : 1024;
-  Help_->move(screenWidth - Help_->width() - 20, 20);
+  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  const auto onScreen = [](const QWidget* control) {
+    return QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+  };
+  TControlsToClear controls;
+  controls.Kept = {onScreen(btnUndo), onScreen(btnRedo)};
+  controls.Others = {onScreen(pnlFrame), onScreen(pnlAbout)};
+  for (const TPaletteView* box : PicBoxes)
+    controls.Others.push_back(onScreen(box));
+  constexpr int kMargin = 20;
+  Help_->move(PlaceClearOf(Help_->frameGeometry().size(), area, controls, kMargin));
 }
 
 void TFormVrell::pnlAboutClick() {
@@ -439,7 +452,10 @@ bool TFormVrell::HandleShortcut(const QKeyEvent& event) {
   switch (event.key()) {
     case Qt::Key_F1:
       MakeWindows();
-      if (Help_ && !Help_->isVisible()) Help_->show();
+      if (Help_ && !Help_->isVisible()) {
+        PlaceHelp();
+        Help_->show();
+      }
       return true;
     case Qt::Key_F11:
       if (!event.isAutoRepeat()) ToggleFullScreen();

@@ -242,6 +242,36 @@ TEST_F(TZoomWindowFixture, FitChoosesTheZoomOfTheScreenAndCentresTheView) {
   EXPECT_TRUE(Boxes.empty()) << Boxes[0];
 }
 
+// The instructions stay on top of the game: F1 opens them where undo and
+// redo stay reachable, over no other control where the screen has room (it
+// has none beside the zoomed game on a 16:9 screen, so there they cover a
+// corner of the picture).
+TEST_F(TZoomWindowFixture, TheInstructionsOpenClearOfTheControls) {
+  Start({});
+  EnterPicture();
+  QTest::keyClick(Form.get(), Qt::Key_F1);
+  ASSERT_TRUE(Help.isVisible());
+  const QRect help = Help.frameGeometry();
+  EXPECT_TRUE(Form->screen()->availableGeometry().contains(help));
+  const auto onScreen = [](const QWidget* control) {
+    return QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+  };
+  for (const QWidget* button : {Form->btnUndo, Form->btnRedo}) {
+    ASSERT_TRUE(button->isVisible());
+    EXPECT_FALSE(help.intersects(onScreen(button)));
+  }
+  const std::initializer_list<const QWidget*> others = {Form->pnlFrame,    Form->pnlAbout,
+                                                        Form->PicBoxes[0], Form->PicBoxes[1],
+                                                        Form->PicBoxes[2], Form->PicBoxes[3]};
+  int covered = 0;
+  for (const QWidget* control : others)
+    covered += help.intersects(onScreen(control)) ? 1 : 0;
+  EXPECT_LE(covered, 1);
+  if (Form->size() == QSize(1024, 768)) {
+    EXPECT_EQ(covered, 0);
+  }
+}
+
 TEST_F(TZoomWindowFixture, EveryViewPixelIsABlockOfItsPaletteColour) {
   Start({});
   EnterPicture();
