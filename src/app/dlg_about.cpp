@@ -100,7 +100,9 @@ TDlgAbout::TDlgAbout(const QUrl& manual, const TCursorTable& cursors, QWidget* p
   Title->adjustSize();
   Label2 = MakeLabel(this, "Ideas for the whole family, one click away:", {42, 91, 342, 19},
                      DesignFont("Arial", 16, true), Qt::AlignHCenter | Qt::AlignTop);
-  Label5 = MakeLabel(this, "Wemp's Glorb Vrell is free to share with every child you know.",
+  // No licence has been chosen yet, so the notice promises nothing about
+  // passing the game on; the package's copyright file says the same.
+  Label5 = MakeLabel(this, "Wemp's Glorb Vrell is made for young children to color.",
                      {41, 204, 345, 14}, DesignFont("Arial", 11));
   Label6 = MakeLabel(this, "Pictures, rooms and code by the Vrell team", {123, 220, 210, 14},
                      DesignFont("Arial", 11), Qt::AlignHCenter | Qt::AlignTop);

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "app/dlg_about.h"
 #include "app/form_help.h"
@@ -145,6 +148,33 @@ TEST_F(TAboutFixture, RotatingLineRunsOneTwoZeroInTheGivenColours) {
     const QColor color = About.lblHomeOf->palette().color(QPalette::WindowText);
     EXPECT_NE(std::find(HomeOfColors.begin(), HomeOfColors.end(), color), HomeOfColors.end());
   }
+}
+
+std::string SourceFile(const char* path) {
+  std::ifstream file(std::string(VRELL_SOURCE_DIR) + "/" + path);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The package reserves every right until its owners choose a licence; till
+// then neither the About window nor the store's description may promise
+// the game can be passed on.
+TEST_F(TAboutFixture, PromisesNothingThePackagesLicenceDoesNotGive) {
+  const std::string copyright = SourceFile("packaging/copyright");
+  ASSERT_FALSE(copyright.empty());
+  if (copyright.find("License: all-rights-reserved") == std::string::npos)
+    GTEST_SKIP() << "a licence has been chosen";
+  const std::string metainfo = SourceFile("packaging/vrell.metainfo.xml.in");
+  EXPECT_NE(metainfo.find("<project_license>LicenseRef-proprietary<"), std::string::npos);
+  const std::size_t description = metainfo.find("<description>");
+  QStringList texts = {QString::fromStdString(
+      metainfo.substr(description, metainfo.find("</description>") - description))};
+  for (const QLabel* label : About.findChildren<QLabel*>())
+    texts.push_back(label->text());
+  for (const char* line : HomeOfLines)
+    texts.push_back(line);
+  for (const QString& text : texts)
+    for (const char* promise : {"free", "share", "sharing", "give away", "pass on", "licen"})
+      EXPECT_FALSE(text.contains(promise, Qt::CaseInsensitive)) << text.toStdString();
 }
 
 }  // namespace
