@@ -134,4 +134,9 @@ void SetStyleZoom(int zoom) {
   if (auto* style = dynamic_cast<TZoomStyle*>(QApplication::style())) style->SetZoom(zoom);
 }
 
+int StyleZoom() {
+  const auto* style = dynamic_cast<const TZoomStyle*>(QApplication::style());
+  return style ? style->Zoom() : 1;
+}
+
 }  // namespace vrell

@@ -60,6 +60,7 @@ class TZoomStyle : public QProxyStyle {
  public:
   TZoomStyle() = default;
   void SetZoom(int zoom) { Zoom_ = zoom; }
+  int Zoom() const { return Zoom_; }
   int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                   const QWidget* widget = nullptr) const override;
 
@@ -71,5 +72,7 @@ class TZoomStyle : public QProxyStyle {
 void InstallZoomStyle();
 // The zoom of the application's TZoomStyle, if it has one.
 void SetStyleZoom(int zoom);
+// That zoom; 1 without a TZoomStyle.
+int StyleZoom();
 
 }  // namespace vrell
