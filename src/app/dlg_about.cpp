@@ -96,11 +96,11 @@ TDlgAbout::TDlgAbout(const QUrl& manual, const TCursorTable& cursors, QWidget* p
 
   Title = MakeLabel(this, "Wemp's Glorb Vrell", {116, 27, 283, 40},
                     DesignFont("Times New Roman", 35, true));
-  // The title sizes itself to its text, so the name is never cut off.
-  Title->adjustSize();
   Label2 = MakeLabel(this, "Ideas for the whole family, one click away:", {42, 91, 342, 19},
                      DesignFont("Arial", 16, true), Qt::AlignHCenter | Qt::AlignTop);
-  Label5 = MakeLabel(this, "Wemp's Glorb Vrell is free to share with every child you know.",
+  // No licence has been chosen yet, so the notice promises nothing about
+  // passing the game on; the package's copyright file says the same.
+  Label5 = MakeLabel(this, "Wemp's Glorb Vrell is made for young children to color.",
                      {41, 204, 345, 14}, DesignFont("Arial", 11));
   Label6 = MakeLabel(this, "Pictures, rooms and code by the Vrell team", {123, 220, 210, 14},
                      DesignFont("Arial", 11), Qt::AlignHCenter | Qt::AlignTop);
@@ -113,6 +113,7 @@ TDlgAbout::TDlgAbout(const QUrl& manual, const TCursorTable& cursors, QWidget* p
   Image1 = new TEmblem(this);
   Image1->setGeometry(21, 20, 61, 61);
   Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
+  LayOutTitle();
   lblVersion = MakeLabel(this, "1.6.0", {377, 62, 21, 14}, DesignFont("Arial", 11));
   // The label is drawn a little wider than designed so the text never clips.
   lblVersion->setGeometry(370, 62, 35, 14);
@@ -195,8 +196,29 @@ void TDlgAbout::showEvent(QShowEvent* event) {
 
 void TDlgAbout::Rezoom(int from, int to) {
   RezoomWidgets(this, from, to);
-  Title->adjustSize();
+  Zoom_ = to;
+  LayOutTitle();
   lblURL->setCursor(Cursors_.Cursor(kLinkCursor));
+}
+
+// The name is wider than its designed place in the faces that stand in for
+// the design's, and would touch the frame: it is centred in the room between
+// the emblem and the frame, a margin from each, and made smaller only when
+// even that room is too narrow for it.
+void TDlgAbout::LayOutTitle() {
+  constexpr int kMargin = 10;
+  const int margin = kMargin * Zoom_;
+  const int left = Image1->geometry().right() + 1 + margin;
+  const int right = Bevel1->geometry().right() + 1 - Bevel1->frameWidth() - margin;
+  const int room = right - left;
+  QFont font = DesignFont("Times New Roman", 35 * Zoom_, true);
+  Title->setFont(font);
+  while (Title->sizeHint().width() > room && font.pixelSize() > Zoom_) {
+    font.setPixelSize(font.pixelSize() - Zoom_);
+    Title->setFont(font);
+  }
+  Title->adjustSize();
+  Title->move(left + (room - Title->width()) / 2, 27 * Zoom_);
 }
 
 void TDlgAbout::cmdMoreInfoClick() {

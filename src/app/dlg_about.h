@@ -68,8 +68,11 @@ class TDlgAbout : public QDialog {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  void LayOutTitle();
+
   QUrl Address_;
   const TCursorTable& Cursors_;
+  int Zoom_ = 1;
   bool LinkHighlighted_ = false;
   int FlashTag_ = 0;
   int LinkRedraws_ = 0;

@@ -15,6 +15,7 @@
 #include "app/fonts.h"
 #include "app/form_help.h"
 #include "app/picture_actions.h"
+#include "app/window_place.h"
 #include "app/zoom.h"
 #include "base/first_frame_probe.h"
 #include "game/register.h"
@@ -221,6 +222,7 @@ void TFormVrell::SetDisplay(const TDisplaySettings& stored, std::optional<int> z
   Display_ = stored;
   DisplaySet_ = true;
   ZoomChoice_ = zoomForThisRun.value_or(stored.Zoom);
+  ZoomChoicePastFit_ = zoomForThisRun.has_value();
   FullScreen_ = stored.FullScreen || fullScreenForThisRun;
   PlaceOnScreen();
   UpdateZoom();
@@ -250,10 +252,10 @@ void TFormVrell::ToggleFullScreen() {
 }
 
 // Never past the zoom that fits: a larger one cuts the game off at the
-// screen's edges, and once remembered it would greet the next start so.
+// screen's edges. Only the command line goes past it, for its run alone.
 void TFormVrell::ZoomIn() {
-  const int zoom = std::min(ZoomedIn(Zoom_), std::max(Zoom_, FitZoom(ZoomArea())));
-  if (zoom != Zoom_) ChooseZoom(zoom);
+  const int fit = FitZoom(ZoomArea());
+  if (Zoom_ <= fit) ChooseZoom(std::min(ZoomedIn(Zoom_), fit));
 }
 
 void TFormVrell::ZoomOut() {
@@ -261,12 +263,18 @@ void TFormVrell::ZoomOut() {
 }
 
 void TFormVrell::ZoomToFit() {
-  ChooseZoom(kZoomToFit);
+  ChooseZoom(FitZoom(ZoomArea()));
 }
 
-void TFormVrell::ChooseZoom(int choice) {
-  Display_.Zoom = choice;
-  ZoomChoice_ = choice;
+// A key that lands on the fit keeps "fit", not the number: the next start
+// may be on a smaller screen, where that number would cut the game off. A
+// zoom still past the fit is the command line's stepped down: shown for this
+// run, kept as "fit" too.
+void TFormVrell::ChooseZoom(int zoom) {
+  const int fit = FitZoom(ZoomArea());
+  Display_.Zoom = zoom >= fit ? kZoomToFit : zoom;
+  ZoomChoicePastFit_ = zoom > fit;
+  ZoomChoice_ = ZoomChoicePastFit_ ? zoom : Display_.Zoom;
   DisplaySet_ = true;
   UpdateZoom();
 }
@@ -281,8 +289,21 @@ QSize TFormVrell::ZoomArea() const {
 
 void TFormVrell::UpdateZoom() {
   if (!DisplaySet_) return;
-  const int zoom = ChosenZoom(ZoomChoice_, ZoomArea());
+  const bool asIs = ZoomChoicePastFit_ && ZoomChoice_ >= 1 && ZoomChoice_ <= kLargestZoom;
+  const int zoom = asIs ? ZoomChoice_ : ChosenZoom(ZoomChoice_, ZoomArea());
   if (zoom != Zoom_) ApplyZoom(zoom);
+}
+
+// The zoom follows the screen the window is on: to another screen, or the
+// same one changing its size.
+void TFormVrell::WatchScreen(QScreen* screen) {
+  for (const QMetaObject::Connection& connection : ScreenWatch_)
+    disconnect(connection);
+  ScreenWatch_ = {};
+  if (!screen) return;
+  const auto update = [this] { Guard([this] { UpdateZoom(); }); };
+  ScreenWatch_ = {connect(screen, &QScreen::geometryChanged, this, update),
+                  connect(screen, &QScreen::availableGeometryChanged, this, update)};
 }
 
 void TFormVrell::ApplyZoom(int zoom) {
@@ -367,9 +388,13 @@ void TFormVrell::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (Shown_) return;
   Shown_ = true;
-  // Fit follows the window to another screen.
-  if (QWindow* window = windowHandle())
-    connect(window, &QWindow::screenChanged, this, [this] { Guard([this] { UpdateZoom(); }); });
+  if (QWindow* window = windowHandle()) {
+    WatchScreen(window->screen());
+    connect(window, &QWindow::screenChanged, this, [this](QScreen* screen) {
+      WatchScreen(screen);
+      Guard([this] { UpdateZoom(); });
+    });
+  }
   // The About window waits until the main window is on the screen.
   QTimer::singleShot(0, this, [this] { Guard([this] { FormShow(); }); });
 }
@@ -389,11 +414,23 @@ void TFormVrell::ShowAbout() {
   activateWindow();
 }
 
+// The instructions stay on top of the game, so they open where they cover
+// none of its controls, or the fewest; never undo and redo while any place
+// leaves them clear.
 void TFormVrell::PlaceHelp() {
   if (!Help_) return;
   const QScreen* screen = this->screen();
-  const int screenWidth = screen ? screen->geometry().width() : 1024;
-  Help_->move(screenWidth - Help_->width() - 20, 20);
+  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  const auto onScreen = [](const QWidget* control) {
+    return QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+  };
+  TControlsToClear controls;
+  controls.Kept = {onScreen(btnUndo), onScreen(btnRedo)};
+  controls.Others = {onScreen(pnlFrame), onScreen(pnlAbout)};
+  for (const TPaletteView* box : PicBoxes)
+    controls.Others.push_back(onScreen(box));
+  constexpr int kMargin = 20;
+  Help_->move(PlaceClearOf(Help_->frameGeometry().size(), area, controls, kMargin));
 }
 
 void TFormVrell::pnlAboutClick() {
@@ -415,7 +452,10 @@ bool TFormVrell::HandleShortcut(const QKeyEvent& event) {
   switch (event.key()) {
     case Qt::Key_F1:
       MakeWindows();
-      if (Help_ && !Help_->isVisible()) Help_->show();
+      if (Help_ && !Help_->isVisible()) {
+        PlaceHelp();
+        Help_->show();
+      }
       return true;
     case Qt::Key_F11:
       if (!event.isAutoRepeat()) ToggleFullScreen();

@@ -116,6 +116,7 @@ class TFormVrell : public QWidget {
   void ChooseZoom(int choice);
   QSize ZoomArea() const;
   void UpdateZoom();
+  void WatchScreen(QScreen* screen);
   void ApplyZoom(int zoom);
   void ZoomControls();
   void MakeWindows();
@@ -137,6 +138,9 @@ class TFormVrell : public QWidget {
   TDisplaySettings Display_;
   bool DisplaySet_ = false;
   int ZoomChoice_ = 0;  // what this run shows: the setting or the command line's
+  // ZoomChoice_ is shown as it is, past the fit too: the command line's.
+  bool ZoomChoicePastFit_ = false;
+  std::array<QMetaObject::Connection, 2> ScreenWatch_;
   int Zoom_ = 1;
   bool FullScreen_ = false;
   QFont DesignAppFont_;

@@ -16,7 +16,8 @@ int FitZoom(QSize area) {
 }
 
 int ChosenZoom(int choice, QSize area) {
-  return choice >= 1 && choice <= kLargestZoom ? choice : FitZoom(area);
+  const int fit = FitZoom(area);
+  return choice >= 1 && choice <= kLargestZoom ? std::min(choice, fit) : fit;
 }
 
 int ZoomedIn(int current) {
@@ -80,33 +81,6 @@ void RezoomTree(QWidget* widget, bool window, int from, int to) {
 void RezoomWidgets(QWidget* root, int from, int to) {
   if (!root || from == to) return;
   RezoomTree(root, root->isWindow(), from, to);
-}
-
-int TZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
-                            const QWidget* widget) const {
-  const int value = QProxyStyle::pixelMetric(metric, option, widget);
-  switch (metric) {
-    case PM_IndicatorWidth:
-    case PM_IndicatorHeight:
-    case PM_ExclusiveIndicatorWidth:
-    case PM_ExclusiveIndicatorHeight:
-    case PM_CheckBoxLabelSpacing:
-    case PM_RadioButtonLabelSpacing:
-    case PM_MessageBoxIconSize:
-    case PM_ButtonIconSize:
-    case PM_SmallIconSize:
-      return value * Zoom_;
-    default:
-      return value;
-  }
-}
-
-void InstallZoomStyle() {
-  QApplication::setStyle(new TZoomStyle);
-}
-
-void SetStyleZoom(int zoom) {
-  if (auto* style = dynamic_cast<TZoomStyle*>(QApplication::style())) style->SetZoom(zoom);
 }
 
 }  // namespace vrell

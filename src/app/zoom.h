@@ -6,10 +6,10 @@
 
 #include <QFont>
 #include <QImage>
-#include <QProxyStyle>
 #include <QSize>
 #include <cstddef>
 
+#include "qt/zoom_style.h"
 #include "settings/display_settings.h"
 
 class QWidget;
@@ -23,8 +23,10 @@ inline constexpr int kDesignClientHeight = 433;
 // The largest zoom at which the designed client area fits Area; 1 when even
 // the design does not fit.
 int FitZoom(QSize area);
-// The zoom a choice gives: Choice itself when it is 1 to kLargestZoom, the
-// fit for Area otherwise (kZoomToFit, or a value out of range).
+// The zoom a stored choice gives on a screen of Area: Choice itself when it
+// is 1 to kLargestZoom and fits, the fit otherwise (kZoomToFit, a value out
+// of range, or a zoom larger than the screen takes). A remembered choice so
+// never cuts the game off on a smaller screen than it was made on.
 int ChosenZoom(int choice, QSize area);
 // One step larger or smaller than Current, kept within 1 and kLargestZoom.
 int ZoomedIn(int current);
@@ -38,24 +40,5 @@ QFont RezoomFont(QFont font, int from, int to);
 // and of every widget in it, their fixed sizes, the fonts they set
 // themselves (inherited ones follow by themselves) and their frame widths.
 void RezoomWidgets(QWidget* root, int from, int to);
-
-// The application's style at a zoom: the style's own pictures next to text
-// (check boxes, radio buttons, the icons of message boxes and buttons) grow
-// with the zoom, as the text does; everything else is the style's own.
-class TZoomStyle : public QProxyStyle {
- public:
-  TZoomStyle() = default;
-  void SetZoom(int zoom) { Zoom_ = zoom; }
-  int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
-                  const QWidget* widget = nullptr) const override;
-
- private:
-  int Zoom_ = 1;
-};
-
-// Gives the application a TZoomStyle (at zoom 1, where it changes nothing).
-void InstallZoomStyle();
-// The zoom of the application's TZoomStyle, if it has one.
-void SetStyleZoom(int zoom);
 
 }  // namespace vrell

@@ -2,10 +2,11 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QScreen>
 #include <chrono>
 #include <utility>
+
+#include "qt/message_box.h"
 
 namespace vrell {
 
@@ -48,29 +49,8 @@ void TQtUserInterface::Attach(QWidget* mainWindow, TPaletteView* view,
 TAnswer TQtUserInterface::MessageBox(TMessageKind kind, TMessageButtons buttons,
                                      const std::string& text) {
   if (MessageHook) return MessageHook(kind, buttons, text);
-  QMessageBox box(MainWindow_);
-  box.setWindowTitle(QString::fromStdString(ApplicationTitle_));
-  box.setText(QString::fromStdString(text));
-  switch (kind) {
-    case TMessageKind::Error:
-      box.setIcon(QMessageBox::Critical);
-      break;
-    case TMessageKind::Warning:
-      box.setIcon(QMessageBox::Warning);
-      break;
-    case TMessageKind::Confirm:
-      box.setIcon(QMessageBox::Question);
-      break;
-    case TMessageKind::Plain:
-      box.setIcon(QMessageBox::NoIcon);
-      break;
-  }
-  if (buttons == TMessageButtons::YesNo) {
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::Yes);
-  } else {
-    box.setStandardButtons(QMessageBox::Ok);
-  }
+  TMessageBox box(kind, buttons, QString::fromStdString(text), MainWindow_,
+                  QString::fromStdString(ApplicationTitle_));
   // A box must be readable even while the game shows its busy cursor.
   const bool overridden = QApplication::overrideCursor() != nullptr;
   if (overridden) QApplication::setOverrideCursor(Qt::ArrowCursor);

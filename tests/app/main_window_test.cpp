@@ -154,8 +154,13 @@ TEST_F(TMainWindowFixture, WindowsMadeOnFirstNeedInTheirOrder) {
   ASSERT_EQ(made, (std::vector<std::string>{"about", "help"}));
   ASSERT_TRUE(help);
   EXPECT_TRUE(help->isVisible());
-  const int screenWidth = Form->screen()->geometry().width();
-  EXPECT_EQ(help->pos(), QPoint(screenWidth - help->width() - 20, 20));
+  // Placed, as it would have been: clear of the view and of undo, which
+  // stands in the screen's top right beside a window of the design's size.
+  for (const QWidget* control :
+       {static_cast<QWidget*>(Form->pnlFrame), static_cast<QWidget*>(Form->btnUndo)}) {
+    const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
+    EXPECT_FALSE(help->frameGeometry().intersects(onScreen)) << control->metaObject()->className();
+  }
   help->hide();
   QTest::keyClick(Form.get(), Qt::Key_F1);
   EXPECT_EQ(made.size(), 2U) << "made once";

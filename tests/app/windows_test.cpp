@@ -5,10 +5,15 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTest>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "app/dlg_about.h"
 #include "app/form_help.h"
+#include "app/zoom.h"
 #include "settings/settings.h"
 
 namespace vrell {
@@ -145,6 +150,75 @@ TEST_F(TAboutFixture, RotatingLineRunsOneTwoZeroInTheGivenColours) {
     const QColor color = About.lblHomeOf->palette().color(QPalette::WindowText);
     EXPECT_NE(std::find(HomeOfColors.begin(), HomeOfColors.end(), color), HomeOfColors.end());
   }
+}
+
+// At every zoom each text of the About window is shown whole and stays a
+// margin inside the frame around it.
+TEST_F(TAboutFixture, TextsStayInsideTheFrameAtEveryZoom) {
+  for (int zoom : {1, 2, 4}) {
+    SetStyleZoom(zoom);
+    TDlgAbout about(QUrl(), Cursors);
+    about.Rezoom(1, zoom);
+    const int margin = 4 * zoom + about.Bevel1->frameWidth();
+    const QRect inside = about.Bevel1->geometry().adjusted(margin, margin, -margin, -margin);
+    const auto check = [&](const QLabel* label) {
+      const QSize text = QFontMetrics(label->font()).size(0, label->text());
+      const QRect shown =
+          QStyle::alignedRect(Qt::LeftToRight, label->alignment(), text, label->geometry());
+      EXPECT_LE(text.width(), label->width()) << label->text().toStdString() << " at " << zoom;
+      EXPECT_TRUE(inside.contains(shown)) << label->text().toStdString() << " at " << zoom;
+      EXPECT_FALSE(shown.intersects(about.Image1->geometry())) << label->text().toStdString();
+    };
+    for (const QLabel* label :
+         {about.Title, about.Label2, about.Label5, about.Label6, about.lblVersion, about.lblURL})
+      check(label);
+    for (std::size_t line = 0; line < HomeOfLines.size(); ++line) {
+      about.RotateHomeOf();
+      check(about.lblHomeOf);
+    }
+    // The More-info panel's paragraphs wrap within their places.
+    for (const QLabel* label : about.pnlMoreInfo->findChildren<QLabel*>()) {
+      EXPECT_LE(label->heightForWidth(label->width()), label->height())
+          << label->text().toStdString() << " at " << zoom;
+      EXPECT_TRUE(about.pnlMoreInfo->rect().contains(label->geometry()));
+    }
+    EXPECT_LE(about.chkShowScreen->sizeHint().width(), about.chkShowScreen->width()) << zoom;
+    // The More-info button also reads "&About" while the panel shows.
+    const std::pair<const QPushButton*, QString> buttons[] = {
+        {about.cmdOK, "OK"}, {about.cmdMoreInfo, "&More info"}, {about.cmdMoreInfo, "&About"}};
+    for (const auto& [button, caption] : buttons) {
+      const int text = QFontMetrics(button->font()).size(Qt::TextShowMnemonic, caption).width();
+      EXPECT_LE(text + 8 * zoom, button->width()) << caption.toStdString() << " at " << zoom;
+    }
+  }
+  SetStyleZoom(1);
+}
+
+std::string SourceFile(const char* path) {
+  std::ifstream file(std::string(VRELL_SOURCE_DIR) + "/" + path);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The package reserves every right until its owners choose a licence; till
+// then neither the About window nor the store's description may promise
+// the game can be passed on.
+TEST_F(TAboutFixture, PromisesNothingThePackagesLicenceDoesNotGive) {
+  const std::string copyright = SourceFile("packaging/copyright");
+  ASSERT_FALSE(copyright.empty());
+  if (copyright.find("License: all-rights-reserved") == std::string::npos)
+    GTEST_SKIP() << "a licence has been chosen";
+  const std::string metainfo = SourceFile("packaging/vrell.metainfo.xml.in");
+  EXPECT_NE(metainfo.find("<project_license>LicenseRef-proprietary<"), std::string::npos);
+  const std::size_t description = metainfo.find("<description>");
+  QStringList texts = {QString::fromStdString(
+      metainfo.substr(description, metainfo.find("</description>") - description))};
+  for (const QLabel* label : About.findChildren<QLabel*>())
+    texts.push_back(label->text());
+  for (const char* line : HomeOfLines)
+    texts.push_back(line);
+  for (const QString& text : texts)
+    for (const char* promise : {"free", "share", "sharing", "give away", "pass on", "licen"})
+      EXPECT_FALSE(text.contains(promise, Qt::CaseInsensitive)) << text.toStdString();
 }
 
 }  // namespace

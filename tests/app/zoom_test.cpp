@@ -51,7 +51,8 @@ TEST(Zoom, FitIsTheLargestWholeZoomAtWhichTheDesignFits) {
   for (const auto& c : cases)
     EXPECT_EQ(FitZoom(c.Area), c.Zoom) << c.Area.width() << " x " << c.Area.height();
   EXPECT_EQ(ChosenZoom(kZoomToFit, {1920, 1080}), 2);
-  EXPECT_EQ(ChosenZoom(3, {1024, 768}), 3) << "a chosen zoom is taken as it is";
+  EXPECT_EQ(ChosenZoom(3, {3840, 2160}), 3) << "a chosen zoom that fits is taken as it is";
+  EXPECT_EQ(ChosenZoom(3, {1024, 768}), 1) << "one that does not is the fit";
   EXPECT_EQ(ChosenZoom(kLargestZoom + 1, {1920, 1080}), 2) << "out of range means fit";
   EXPECT_EQ(ZoomedIn(kLargestZoom), kLargestZoom);
   EXPECT_EQ(ZoomedOut(1), 1);
@@ -242,6 +243,36 @@ TEST_F(TZoomWindowFixture, FitChoosesTheZoomOfTheScreenAndCentresTheView) {
   EXPECT_TRUE(Boxes.empty()) << Boxes[0];
 }
 
+// The instructions stay on top of the game: F1 opens them where undo and
+// redo stay reachable, over no other control where the screen has room (it
+// has none beside the zoomed game on a 16:9 screen, so there they cover a
+// corner of the picture).
+TEST_F(TZoomWindowFixture, TheInstructionsOpenClearOfTheControls) {
+  Start({});
+  EnterPicture();
+  QTest::keyClick(Form.get(), Qt::Key_F1);
+  ASSERT_TRUE(Help.isVisible());
+  const QRect help = Help.frameGeometry();
+  EXPECT_TRUE(Form->screen()->availableGeometry().contains(help));
+  const auto onScreen = [](const QWidget* control) {
+    return QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+  };
+  for (const QWidget* button : {Form->btnUndo, Form->btnRedo}) {
+    ASSERT_TRUE(button->isVisible());
+    EXPECT_FALSE(help.intersects(onScreen(button)));
+  }
+  const std::initializer_list<const QWidget*> others = {Form->pnlFrame,    Form->pnlAbout,
+                                                        Form->PicBoxes[0], Form->PicBoxes[1],
+                                                        Form->PicBoxes[2], Form->PicBoxes[3]};
+  int covered = 0;
+  for (const QWidget* control : others)
+    covered += help.intersects(onScreen(control)) ? 1 : 0;
+  EXPECT_LE(covered, 1);
+  if (Form->size() == QSize(1024, 768)) {
+    EXPECT_EQ(covered, 0);
+  }
+}
+
 TEST_F(TZoomWindowFixture, EveryViewPixelIsABlockOfItsPaletteColour) {
   Start({});
   EnterPicture();
@@ -300,7 +331,7 @@ TEST_F(TZoomWindowFixture, AClickReachesTheBoxUnderItsScreenPixel) {
 
 TEST_F(TZoomWindowFixture, CommandLineBeatsSettingWhichBeatsFit) {
   Start({3, false});
-  EXPECT_EQ(Form->Zoom(), 3);
+  EXPECT_EQ(Form->Zoom(), std::min(3, ExpectedFit())) << "the setting, at most the fit";
   Form.reset();
   Start({3, false}, 1);
   EXPECT_EQ(Form->Zoom(), 1);
@@ -308,6 +339,57 @@ TEST_F(TZoomWindowFixture, CommandLineBeatsSettingWhichBeatsFit) {
   Form.reset();
   Start({3, false}, kZoomToFit);
   EXPECT_EQ(Form->Zoom(), ExpectedFit());
+}
+
+// A family zooms out and back in on a large screen, and the next start is on
+// a small one: the remembered zoom is fit, and a zoom remembered as a number
+// larger than the screen takes is shown as the fit, the whole game on the
+// screen.
+TEST_F(TZoomWindowFixture, ARememberedZoomNeverCutsTheGameOff) {
+  Start({});
+  QTest::keyClick(Form.get(), Qt::Key_Minus, Qt::ControlModifier);
+  QTest::keyClick(Form.get(), Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Form->Zoom(), ExpectedFit());
+  EXPECT_EQ(Form->DisplaySettings().Zoom, kZoomToFit);
+  Form.reset();
+  Start({kLargestZoom, false});
+  EXPECT_EQ(Form->Zoom(), ExpectedFit());
+  EXPECT_EQ(Form->DisplaySettings().Zoom, kLargestZoom) << "opening changes no setting";
+  const QRect client = Form->rect();
+  const std::vector<const QWidget*> controls = {Form->pnlFrame,    Form->pnlAbout,
+                                                Form->PicBoxes[0], Form->PicBoxes[3],
+                                                Form->btnUndo,     Form->btnRedo};
+  for (const QWidget* control : controls)
+    EXPECT_TRUE(client.contains(control->geometry())) << control->metaObject()->className();
+  QTest::keyClick(Form.get(), Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Form->Zoom(), ExpectedFit());
+  EXPECT_EQ(Form->DisplaySettings().Zoom, kZoomToFit) << "Ctrl+Plus at the fit keeps fit";
+}
+
+// ctest runs this on two screens of different sizes; on one it has nothing
+// to show.
+TEST_F(TZoomWindowFixture, TheZoomFollowsTheWindowToAnotherScreen) {
+  QList<QScreen*> screens = QGuiApplication::screens();
+  const auto fit = [](const QScreen* screen) {
+    return FitZoom(screen->availableGeometry().size());
+  };
+  std::sort(screens.begin(), screens.end(),
+            [&](const QScreen* a, const QScreen* b) { return fit(a) < fit(b); });
+  if (screens.size() < 2 || fit(screens.front()) == fit(screens.back()))
+    GTEST_SKIP() << "no two screens that fit different zooms";
+  QScreen* small = screens.front();
+  QScreen* large = screens.back();
+  Start({fit(large), false});
+  Form->setScreen(large);
+  QApplication::processEvents();
+  EXPECT_EQ(Form->Zoom(), fit(large));
+  Form->setScreen(small);
+  QApplication::processEvents();
+  EXPECT_EQ(Form->Zoom(), fit(small));
+  Form->setScreen(large);
+  QApplication::processEvents();
+  EXPECT_EQ(Form->Zoom(), fit(large)) << "the remembered zoom again where it fits";
+  EXPECT_EQ(Form->DisplaySettings().Zoom, fit(large));
 }
 
 // Ctrl+Plus stops at the zoom that fits the screen (a larger one would cut
@@ -323,7 +405,8 @@ TEST_F(TZoomWindowFixture, CtrlPlusMinusAndZeroChangeTheZoomAndKeepTheChoice) {
   QTest::keyClick(Form.get(), Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
   const int two = std::min(2, fit);
   EXPECT_EQ(Form->Zoom(), two);
-  EXPECT_EQ(Form->DisplaySettings().Zoom, two == 1 ? 0 : two) << "nothing changed, nothing kept";
+  EXPECT_EQ(Form->DisplaySettings().Zoom, two == fit ? kZoomToFit : two)
+      << "a key that lands on the fit keeps fit";
   EXPECT_EQ(Form->View->Image(), ZoomImage(before, two)) << "the view keeps its pixels";
   EXPECT_EQ(Form->View->size(), QSize(512, 320) * two);
   EXPECT_EQ(UI.Cursors().Cursor(4).hotSpot(), brush.hotSpot() * two);
