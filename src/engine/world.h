@@ -93,7 +93,7 @@ class TWorld {
   void LoadRoomScript();
   // Enters the start room.
   void Begin();
-  // Enters room Name through the guarded stages; see world.cpp.
+  // Enters room Name through the guarded stages; see world_rooms.cpp.
   void GoRoom(const std::string& name);
   // Goes back to the newest stacked room; never adds to the stack.
   void Return();
