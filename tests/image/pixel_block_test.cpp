@@ -26,13 +26,6 @@ std::unique_ptr<TTestSurface> Painted(int w, int h, const TPaint& paint) {
   return image;
 }
 
-std::vector<std::uint8_t> Pixels(TKP8ImageData& s) {
-  std::vector<std::uint8_t> out;
-  for (int y = 0; y < s.Height; ++y)
-    out.insert(out.end(), s.Row(y), s.Row(y) + s.Width);
-  return out;
-}
-
 // Runs of every length around the word size and the longest run a length
 // byte holds, so the fast run scan and the run limit both show their faults.
 TEST(PixelBlock, PacksAndUnpacksEveryRunExactly) {
@@ -60,7 +53,7 @@ TEST(PixelBlock, PacksAndUnpacksEveryRunExactly) {
 
     TTestSurface copy(static_cast<std::uint16_t>(c.Width), static_cast<std::uint16_t>(c.Height));
     block->Unpack(*copy);
-    EXPECT_EQ(Pixels(*copy), Pixels(source));
+    EXPECT_EQ(PixelsOf(*copy), PixelsOf(source));
     EXPECT_TRUE(copy->Transparent);
     EXPECT_TRUE(TPixelBlock::Pack(*copy)->SameAs(*block));
   }
@@ -94,7 +87,7 @@ TEST(PixelBlock, UnpackingChangesReportsTheChangedRectangle) {
     auto wanted = Painted(40, 9, c.Wanted);
     const TPixelBlockPtr block = TPixelBlock::Pack(**wanted);
     EXPECT_EQ(block->UnpackChanges(**live), c.Changed);
-    EXPECT_EQ(Pixels(**live), Pixels(**wanted));
+    EXPECT_EQ(PixelsOf(**live), PixelsOf(**wanted));
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "base/exceptions.h"
 #include "gpl_palette.h"
+#include "image/image_data.h"
 #include "image/kp8_library.h"
 #include "image/kp8_writer.h"
 #include "png_io.h"
@@ -106,12 +107,7 @@ void List(TKP8Library& library) {
 void Dump(TKP8Library& library, const std::string& name, const std::string& out, bool raw) {
   TImageNode* node = library.LoadImage(name);
   TKP8ImageData& surface = *library.GetImageData(node);
-  TPixelImage image{surface.Width, surface.Height, {}};
-  image.Pixels.reserve(std::size_t{surface.Width} * surface.Height);
-  for (std::int32_t y = 0; y < surface.Height; ++y) {
-    const std::uint8_t* row = surface.StartLine(0, y);
-    image.Pixels.insert(image.Pixels.end(), row, row + surface.Width);
-  }
+  const TPixelImage image{surface.Width, surface.Height, PixelsOf(surface)};
   library.ReleaseImageData(node);
   library.ReleaseImage(node);
   if (raw) {

@@ -110,11 +110,7 @@ TThumbPixels ThumbPixels() {
   for (int n = 1; n <= 4; ++n) {
     std::vector<std::uint8_t> pixels;
     if (TKP8ImageData* surface = Thumbs[static_cast<std::size_t>(n)]->GetImageData()) {
-      const TRect bounds = surface->GetBounds();
-      for (int y = 0; y < bounds.Bottom; ++y) {
-        for (int x = 0; x < bounds.Right; ++x)
-          pixels.push_back(surface->GetPixel({x, y}));
-      }
+      pixels = PixelsOf(*surface);
     }
     all.push_back(std::move(pixels));
   }
