@@ -21,7 +21,7 @@ TRoomScriptLoader RoomScriptLoader = nullptr;
 
 void DrawThumbnails(TWorld& world, bool paint) {
   for (int n = 1; n <= 4; ++n) {
-    TRoom* room = world.FindRoom("VRELL" + std::to_string(n));
+    TRoom* room = world.FindRoom(PictureRoomName(n));
     THotImage* hot = Thumbs[static_cast<std::size_t>(n)];
     if (room == nullptr || hot == nullptr) continue;
     if (TKP8ImageData* thumb = hot->GetImageData()) room->RenderThumbnail(*thumb, {2, 2});

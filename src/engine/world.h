@@ -36,6 +36,10 @@ constexpr std::int32_t kViewHeight = 320;
 constexpr std::uint16_t kSlotPictureWidth = 102;
 constexpr std::uint16_t kSlotPictureHeight = 64;
 
+// The name of picture room N (1 to 4), the room whose thumbnail is Thumbs[n]:
+// "VRELL" followed by the digit N.
+std::string PictureRoomName(int n);
+
 // A room to return to; the room is not owned. Its record is the room's ID.
 class TRoomStackNode : public TZefNode {
  public:

@@ -20,14 +20,19 @@ std::string Format1(const char* format, int value) {
   return text;
 }
 
-// The thumbnail a room belongs to: n for the picture room "VRELL" n, else 0.
+// The thumbnail a room belongs to: n for picture room n, else 0.
 int ThumbnailOf(const TRoom& room) {
-  const std::string& id = room.ID;
-  if (id.size() != 6 || id.compare(0, 5, "VRELL") != 0) return 0;
-  return id[5] >= '1' && id[5] <= '4' ? id[5] - '0' : 0;
+  for (int n = 1; n <= 4; ++n) {
+    if (room.ID == PictureRoomName(n)) return n;
+  }
+  return 0;
 }
 
 }  // namespace
+
+std::string PictureRoomName(int n) {
+  return "VRELL" + std::to_string(n);
+}
 
 TRoomStackNode::TRoomStackNode(TRoom* room) : Room(room) {
   ClassID = kClassID;

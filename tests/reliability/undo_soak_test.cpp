@@ -32,7 +32,7 @@ using coloring::TVrellRoom;
 using Bytes = std::vector<std::uint8_t>;
 
 TVrellRoom& PictureRoom(int n) {
-  return dynamic_cast<TVrellRoom&>(*World->FindRoom("VRELL" + std::to_string(n)));
+  return *coloring::PictureRoom(*World, n);
 }
 
 // The picture's record followed by its pixels drawn afresh without the

@@ -201,7 +201,7 @@ TSoakReport RunSoak(const TSoakOptions& options) {
     // The stack grows by the two room changes of the restart, and no more.
     std::vector<std::string> expected = StackOf(saved, 4 + records.size());
     expected.push_back("TITLE");
-    expected.push_back("VRELL" + std::to_string(n));
+    expected.push_back(PictureRoomName(n));
     while (expected.size() > static_cast<std::size_t>(TRoomStack::kMaxDepth))
       expected.erase(expected.begin());
     Expect(StackOf(again, 4 + records.size()) == expected,
