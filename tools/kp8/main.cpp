@@ -10,6 +10,7 @@
 
 #include "base/exceptions.h"
 #include "gpl_palette.h"
+#include "headless/headless_platform.h"
 #include "image/image_data.h"
 #include "image/kp8_library.h"
 #include "image/kp8_writer.h"
@@ -29,18 +30,6 @@ const char* const kUsage =
 class TUsageError : public std::runtime_error {
  public:
   TUsageError() : std::runtime_error(kUsage) {}
-};
-
-// The tool has no screen: a display that keeps no colours for itself.
-class TNoDisplay : public IDisplay {
- public:
-  int ColorDepth() const override { return 24; }
-  int ReservedPaletteEntries() const override { return 0; }
-  TPaletteEntries SystemPaletteEntries() const override {
-    TPaletteEntries entries{};
-    entries[255] = {255, 255, 255, 0};
-    return entries;
-  }
 };
 
 TPaletteEntries LibraryPalette(const TKP8Library& library) {
@@ -138,7 +127,8 @@ void Run(std::vector<std::string> args) {
   if ((command != "list" && command != "dump" && command != "palette") || args.size() != needed) {
     throw TUsageError();
   }
-  TNoDisplay display;
+  // The tool has no screen; what it shows is the library's own palette.
+  headless::THeadlessDisplay display;
   TKP8Library library(display);
   library.Open(args[0]);
   if (command == "list") {
