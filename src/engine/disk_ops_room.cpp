@@ -99,7 +99,7 @@ TKP8ImageData& TDiskOpsRoom::MakeSlotPicture(int index) {
   if (ImageLibrary == nullptr) throw StdException(LoadResString(kMsgInvalidImageData));
   ReleaseSlot(index);
   auto image = std::make_unique<TKP8Image>();
-  image->Build("", kPictureHeight, kPictureWidth);
+  image->Build("", kSlotPictureHeight, kSlotPictureWidth);
   std::unique_ptr<TKP8ImageData> surface = image->MakeImageData(&ImageLibrary->SharedPBMInfo());
   if (surface == nullptr) throw StdException(LoadResString(kMsgInvalidImageData));
   SlotImages[static_cast<std::size_t>(index)] = std::move(image);

@@ -21,8 +21,6 @@ class TWorld;
 class TDiskOpsRoom : public TAuxGfxRoom {
  public:
   static constexpr std::uint8_t kBackColor = 208;
-  static constexpr std::int32_t kPictureWidth = 102;
-  static constexpr std::int32_t kPictureHeight = 64;
 
   explicit TDiskOpsRoom(std::string_view name);
   ~TDiskOpsRoom() override;
@@ -71,7 +69,8 @@ class TDiskOpsRoom : public TAuxGfxRoom {
   void DrawFrame(TPoint position, bool sunk, int kind);
   TKP8ImageData* Target();
   void ReleaseSlot(int index);
-  // A blank 102 x 64 picture in entry Index.
+  // A blank slot picture (kSlotPictureWidth x kSlotPictureHeight) in entry
+  // Index.
   TKP8ImageData& MakeSlotPicture(int index);
 
   // Where drawing goes: the surface being shown, else the work surface.
