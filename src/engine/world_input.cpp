@@ -1,10 +1,26 @@
 // The view's events: mouse presses, moves and releases go to the hit boxes
 // of the current room, keys and the undo and redo buttons to the room.
-#include "base/exceptions.h"
 #include "engine/room.h"
 #include "engine/world.h"
+#include "engine/world_internal.h"
 
 namespace vrell {
+
+namespace {
+
+// What follows an event given to the captured Box: the capture ends unless
+// the box Keeps it, and the box's cursor shows, unless the event took the
+// box away (a loaded game replaces every box).
+void AfterCapturedEvent(TWorld& world, THitBox* box, bool keep, std::int32_t x, std::int32_t y) {
+  if (!world.IsLiveBox(box)) {
+    if (world.Captured == box) world.Captured = nullptr;
+    return;
+  }
+  if (!keep && world.Captured == box) world.Captured = nullptr;
+  world.UI().SetViewCursor(box->GetCursor(x, y));
+}
+
+}  // namespace
 
 void TWorld::ViewMouseDown(TMouseButton button, std::uint8_t shift, std::int32_t x,
                            std::int32_t y) {
@@ -12,7 +28,7 @@ void TWorld::ViewMouseDown(TMouseButton button, std::uint8_t shift, std::int32_t
   THitBox* box = CurrentRoom->HitBoxes.HitTest(x, y);
   Captured = nullptr;
   if (box == nullptr) return;
-  try {
+  ReportingErrors(*this, "ViewMouseDown: exception caught", [&] {
     if (!box->IsControl) {
       box->Click();
     } else if (box->MouseDown(button, shift, x, y) && IsLiveBox(box)) {
@@ -20,92 +36,52 @@ void TWorld::ViewMouseDown(TMouseButton button, std::uint8_t shift, std::int32_t
       UI_.SetViewCursor(box->GetCursor(x, y));
     }
     RequestCursorRefresh();
-  } catch (const ZefException& e) {
-    ReportError(e.what());
-  } catch (...) {
-    UI_.MessageBox(TMessageKind::Plain, TMessageButtons::Ok, "ViewMouseDown: exception caught");
-    throw;
-  }
+  });
 }
 
 bool TWorld::ViewKeyDown(const TKeyStroke& key) {
   if (IsInactive()) return false;
-  try {
-    return CurrentRoom->KeyDown(key);
-  } catch (const ZefException& e) {
-    ReportError(e.what());
-    return true;
-  } catch (...) {
-    UI_.MessageBox(TMessageKind::Plain, TMessageButtons::Ok, "ViewKeyDown: exception caught");
-    throw;
-  }
+  // A key whose work failed was the room's key all the same.
+  bool known = true;
+  ReportingErrors(*this, "ViewKeyDown: exception caught",
+                  [&] { known = CurrentRoom->KeyDown(key); });
+  return known;
 }
 
 void TWorld::ViewUndo() {
   if (IsInactive()) return;
-  try {
-    CurrentRoom->Undo();
-  } catch (const ZefException& e) {
-    ReportError(e.what());
-  } catch (...) {
-    UI_.MessageBox(TMessageKind::Plain, TMessageButtons::Ok, "ViewUndo: exception caught");
-    throw;
-  }
+  ReportingErrors(*this, "ViewUndo: exception caught", [&] { CurrentRoom->Undo(); });
 }
 
 void TWorld::ViewRedo() {
   if (IsInactive()) return;
-  try {
-    CurrentRoom->Redo();
-  } catch (const ZefException& e) {
-    ReportError(e.what());
-  } catch (...) {
-    UI_.MessageBox(TMessageKind::Plain, TMessageButtons::Ok, "ViewRedo: exception caught");
-    throw;
-  }
+  ReportingErrors(*this, "ViewRedo: exception caught", [&] { CurrentRoom->Redo(); });
 }
 
 void TWorld::ViewMouseUp(TMouseButton, std::uint8_t, std::int32_t x, std::int32_t y) {
   if (Captured == nullptr) return;
   THitBox* box = Captured;
-  try {
+  ReportingErrors(*this, "ViewMouseUp: exception caught", [&] {
     if (!IsLiveBox(box)) {
       Captured = nullptr;
       return;
     }
     const bool keep = box->MouseUp(x, y);
-    // The release may have loaded a game that replaced the box.
-    if (!IsLiveBox(box)) {
-      if (Captured == box) Captured = nullptr;
-      return;
-    }
-    if (!keep && Captured == box) Captured = nullptr;
-    UI_.SetViewCursor(box->GetCursor(x, y));
-  } catch (const ZefException& e) {
-    ReportError(e.what());
-  } catch (...) {
-    UI_.MessageBox(TMessageKind::Plain, TMessageButtons::Ok, "ViewMouseUp: exception caught");
-    throw;
-  }
+    AfterCapturedEvent(*this, box, keep, x, y);
+  });
 }
 
 void TWorld::ViewMouseMove(std::uint8_t, std::int32_t x, std::int32_t y) {
   if (IsInactive()) return;
-  try {
+  ReportingErrors(*this, "ViewMouseMove: exception caught", [&] {
     if (Captured != nullptr) {
       THitBox* box = Captured;
-      if (!IsLiveBox(box)) {
-        Captured = nullptr;
-      } else {
+      if (IsLiveBox(box)) {
         const bool keep = box->MouseMove(x, y);
-        if (!IsLiveBox(box)) {
-          if (Captured == box) Captured = nullptr;
-          return;
-        }
-        if (!keep && Captured == box) Captured = nullptr;
-        UI_.SetViewCursor(box->GetCursor(x, y));
+        AfterCapturedEvent(*this, box, keep, x, y);
         return;
       }
+      Captured = nullptr;
     }
     if (CurrentRoom == nullptr) return;
     THitBox* box = CurrentRoom->HitBoxes.HitTest(x, y);
@@ -117,12 +93,7 @@ void TWorld::ViewMouseMove(std::uint8_t, std::int32_t x, std::int32_t y) {
       const bool alive = box != nullptr && IsLiveBox(box);
       UI_.SetViewCursor(alive ? box->GetCursor(x, y) : kCursorDefault);
     }
-  } catch (const ZefException& e) {
-    ReportError(e.what());
-  } catch (...) {
-    UI_.MessageBox(TMessageKind::Plain, TMessageButtons::Ok, "ViewMouseMove: exception caught");
-    throw;
-  }
+  });
 }
 
 }  // namespace vrell

@@ -103,23 +103,8 @@ void TWorld::GoRoom(const std::string& name) {
       say("GoRoom: exception B caught");
     }
 
-    try {
-      next->Enter(prev);
-    } catch (const ZefException& e) {
-      ReportError(e.what());
-    } catch (...) {
-      say("GoRoom: exception C caught");
-      throw;
-    }
-
-    try {
-      next->Show(WorkSurface);
-    } catch (const ZefException& e) {
-      ReportError(e.what());
-    } catch (...) {
-      say("GoRoom: exception D caught");
-      throw;
-    }
+    ReportingErrors(*this, "GoRoom: exception C caught", [&] { next->Enter(prev); });
+    ReportingErrors(*this, "GoRoom: exception D caught", [&] { next->Show(WorkSurface); });
 
     try {
       UI_.SetCaption(next->GetCaption());
