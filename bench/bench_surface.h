@@ -26,14 +26,7 @@ class TBenchSurface {
       std::memcpy(Surface_->StartLine(0, y), pixels.Pixels.data() + y * pixels.Width, pixels.Width);
     }
   }
-  TPixelImage Pixels() {
-    TPixelImage out{Surface_->Width, Surface_->Height, {}};
-    for (int y = 0; y < out.Height; ++y) {
-      const std::uint8_t* row = Surface_->StartLine(0, y);
-      out.Pixels.insert(out.Pixels.end(), row, row + out.Width);
-    }
-    return out;
-  }
+  TPixelImage Pixels() { return {Surface_->Width, Surface_->Height, PixelsOf(*Surface_)}; }
   TKP8ImageData& operator*() { return *Surface_; }
   TKP8ImageData* operator->() { return Surface_.get(); }
 

@@ -58,9 +58,7 @@ class TGame {
   void Ticks(int n) { Driver.Ticks(n); }
   void Click(TPoint p) { Driver.Click(p.X, p.Y); }
   vrell::TWorld& World() { return *Core->GetWorld(); }
-  TVrellRoom& Room(int n) {
-    return dynamic_cast<TVrellRoom&>(*World().FindRoom("VRELL" + std::to_string(n)));
-  }
+  TVrellRoom& Room(int n) { return *vrell::coloring::PictureRoom(World(), n); }
   // Fills the current picture with 15 objects from the first panel.
   void FillWithObjects() {
     for (int i = 0; i < 15; ++i) {
@@ -150,13 +148,13 @@ void BM_AddObject(benchmark::State& state) {
 void BM_GoRoomFullPicture(benchmark::State& state) {
   TGame& game = Game();
   for (int n : {1, 2}) {
-    game.World().GoRoom("VRELL" + std::to_string(n));
+    game.World().GoRoom(vrell::PictureRoomName(n));
     if (game.Room(n).ObjectCount == 0) game.FillWithObjects();
   }
   int n = 1;
   for (auto _ : state) {
     n = 3 - n;
-    game.World().GoRoom("VRELL" + std::to_string(n));
+    game.World().GoRoom(vrell::PictureRoomName(n));
     game.World().Present();
   }
 }
@@ -184,7 +182,7 @@ void FillClicks(benchmark::State& state, int n, bool record) {
     game.World().GoRoom("VRELL2");
     if (game.Room(2).ObjectCount == 0) game.FillWithObjects();
   }
-  game.World().GoRoom("VRELL" + std::to_string(n));
+  game.World().GoRoom(vrell::PictureRoomName(n));
   THistoryLimit limit(game.Room(n), record);
   game.UI.ShiftDown = true;
   game.Ticks(1);
@@ -213,7 +211,7 @@ void UndoRedo(benchmark::State& state, bool undo) {
     game.World().GoRoom("VRELL2");
     if (game.Room(2).ObjectCount == 0) game.FillWithObjects();
   }
-  game.World().GoRoom("VRELL" + std::to_string(n));
+  game.World().GoRoom(vrell::PictureRoomName(n));
   game.UI.ShiftDown = true;
   game.Ticks(1);
   game.Click(vrell::PtAdd({20, 10}, TVrellRoom::kPictureAt));

@@ -113,9 +113,7 @@ class TGame {
     Core->ViewMouseUp(vrell::TMouseButton::Left, 0, p.X, p.Y);
   }
   vrell::TWorld& World() { return *Core->GetWorld(); }
-  TVrellRoom& Room(int n) {
-    return dynamic_cast<TVrellRoom&>(*World().FindRoom("VRELL" + std::to_string(n)));
-  }
+  TVrellRoom& Room(int n) { return *vrell::coloring::PictureRoom(World(), n); }
   void RunScript(const std::string& name, const std::string& arg) {
     World().CurrentRoom->RunScript(name, arg);
   }
@@ -183,7 +181,7 @@ void BM_DragMove(benchmark::State& state) {
 void BM_GoRoomFullPicture(benchmark::State& state) {
   TGame& game = Game(static_cast<int>(state.range(0)));
   for (int n : {1, 2}) {
-    game.World().GoRoom("VRELL" + std::to_string(n));
+    game.World().GoRoom(vrell::PictureRoomName(n));
     for (int i = game.Room(n).ObjectCount; i < 15; ++i) {
       game.RunScript("BTN", std::to_string(5 + i % 8));
       game.Ticks(6);
@@ -192,7 +190,7 @@ void BM_GoRoomFullPicture(benchmark::State& state) {
   int n = 1;
   for (auto _ : state) {
     n = 3 - n;
-    game.World().GoRoom("VRELL" + std::to_string(n));
+    game.World().GoRoom(vrell::PictureRoomName(n));
     game.World().Present();
   }
 }

@@ -26,6 +26,28 @@ auto TakeFrom(std::string& text, TTake take) {
 
 }  // namespace
 
+char UpperCase(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+char LowerCase(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string UpperCase(std::string_view text) {
+  std::string result(text);
+  for (char& c : result)
+    c = UpperCase(c);
+  return result;
+}
+
+std::string LowerCase(std::string_view text) {
+  std::string result(text);
+  for (char& c : result)
+    c = LowerCase(c);
+  return result;
+}
+
 std::string_view TrimView(std::string_view text) {
   std::size_t first = 0;
   std::size_t last = text.size();

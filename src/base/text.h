@@ -11,6 +11,13 @@
 
 namespace vrell {
 
+// ASCII-only case mapping: bytes outside A-Z / a-z stay as they are, in
+// every locale.
+char UpperCase(char c);
+char LowerCase(char c);
+std::string UpperCase(std::string_view text);
+std::string LowerCase(std::string_view text);
+
 // Text without the bytes 0 to 32 (blanks, tabs, line ends and other control
 // bytes) at both ends.
 std::string Trim(std::string_view text);

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "base/stream_fields.h"
+#include "base/text.h"
 
 namespace vrell {
 
@@ -147,22 +148,6 @@ TIDNode* TIDList::Find(std::string_view id) const {
     if (idNode->ID == wanted) return idNode;
   }
   return nullptr;
-}
-
-std::string UpperCase(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return result;
-}
-
-std::string LowerCase(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return result;
 }
 
 namespace {

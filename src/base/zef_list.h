@@ -146,10 +146,6 @@ class TIDList : public TZefList {
 
 class TGameIDList : public TIDList {};
 
-// ASCII-only case mapping: bytes outside A-Z / a-z stay as they are.
-std::string UpperCase(std::string_view text);
-std::string LowerCase(std::string_view text);
-
 // Rebuilds a node from its class number. Classes register themselves here;
 // numbers without a class give a plain TZefNode.
 using TNodeFactory = std::unique_ptr<TZefNode> (*)(std::uint8_t classId, TStream& stream);

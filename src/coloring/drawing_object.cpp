@@ -8,7 +8,7 @@
 #include "base/stream_fields.h"
 #include "coloring/catalogue.h"
 #include "coloring/exceptions.h"
-#include "coloring/picture_state.h"
+#include "image/pixel_block.h"
 
 namespace vrell::coloring {
 

@@ -16,9 +16,11 @@
 #include "coloring/map_record.h"
 #include "image/hot_image.h"
 
-namespace vrell::coloring {
-
+namespace vrell {
 struct TPixelBlock;
+}
+
+namespace vrell::coloring {
 
 class TVrellDrawingObject : public TZefNode {
  public:

@@ -1,6 +1,5 @@
 #include "coloring/picture_export.h"
 
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "coloring/catalogue.h"
 #include "coloring/drawing.h"
 #include "image/hot_image.h"
+#include "image/image_data.h"
 
 namespace vrell::coloring {
 
@@ -52,13 +52,7 @@ TPixelImage RenderPicturePixels(TVrellDrawing& picture) {
     picture.SetTarget(&surface, {0, 0});
     picture.RedrawAll();
   }
-  TPixelImage image{surface.Width, surface.Height, {}};
-  image.Pixels.resize(std::size_t{surface.Width} * surface.Height);
-  for (std::int32_t y = 0; y < surface.Height; ++y) {
-    std::memcpy(image.Pixels.data() + std::size_t(y) * surface.Width, surface.StartLine(0, y),
-                surface.Width);
-  }
-  return image;
+  return {surface.Width, surface.Height, PixelsOf(surface)};
 }
 
 }  // namespace vrell::coloring

@@ -260,4 +260,16 @@ void TVrellRoom::RepairAfterDamage() {
     IconMap[k] = static_cast<std::uint8_t>(k);
 }
 
+TVrellRoom* PictureRoom(TRoom* room) {
+  return dynamic_cast<TVrellRoom*>(room);
+}
+
+const TVrellRoom* PictureRoom(const TRoom* room) {
+  return dynamic_cast<const TVrellRoom*>(room);
+}
+
+TVrellRoom* PictureRoom(const TWorld& world, int n) {
+  return PictureRoom(world.FindRoom(PictureRoomName(n)));
+}
+
 }  // namespace vrell::coloring

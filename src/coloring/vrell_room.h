@@ -21,6 +21,10 @@
 #include "engine/room.h"
 #include "image/hot_image.h"
 
+namespace vrell {
+class TWorld;
+}
+
 namespace vrell::coloring {
 
 class TVrellRoom : public TRoom {
@@ -133,5 +137,11 @@ class TVrellRoom : public TRoom {
   std::optional<TPictureState> Live_;
   std::optional<TRoomPictureState> Pending_;
 };
+
+// Room as a picture room; null when it is another kind of room.
+TVrellRoom* PictureRoom(TRoom* room);
+const TVrellRoom* PictureRoom(const TRoom* room);
+// Picture room N (1 to 4) of World; null when the room script has none.
+TVrellRoom* PictureRoom(const TWorld& world, int n);
 
 }  // namespace vrell::coloring

@@ -93,9 +93,7 @@ TKeyStroke KeyNamed(const std::string& name, const std::string& line) {
   std::istringstream parts(name);
   std::string part;
   while (std::getline(parts, part, '+')) {
-    std::string lower;
-    for (char c : part)
-      lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string lower = LowerCase(part);
     if (lower == "ctrl") {
       key.Shift |= kShiftStateCtrl;
     } else if (lower == "shift") {
@@ -104,7 +102,7 @@ TKeyStroke KeyNamed(const std::string& name, const std::string& line) {
       key.Shift |= kShiftStateAlt;
     } else if (lower.size() == 1 && std::isalnum(static_cast<unsigned char>(lower[0])) &&
                key.Key == '\0') {
-      key.Key = static_cast<char>(std::toupper(static_cast<unsigned char>(lower[0])));
+      key.Key = UpperCase(lower[0]);
     } else {
       throw TScenarioError("expected a key such as ctrl+z: " + line);
     }

@@ -99,7 +99,7 @@ TKP8ImageData& TDiskOpsRoom::MakeSlotPicture(int index) {
   if (ImageLibrary == nullptr) throw StdException(LoadResString(kMsgInvalidImageData));
   ReleaseSlot(index);
   auto image = std::make_unique<TKP8Image>();
-  image->Build("", kPictureHeight, kPictureWidth);
+  image->Build("", kSlotPictureHeight, kSlotPictureWidth);
   std::unique_ptr<TKP8ImageData> surface = image->MakeImageData(&ImageLibrary->SharedPBMInfo());
   if (surface == nullptr) throw StdException(LoadResString(kMsgInvalidImageData));
   SlotImages[static_cast<std::size_t>(index)] = std::move(image);
@@ -264,85 +264,108 @@ void TDiskOpsRoom::RunScript(const std::string&, const std::string& arg) {
   if (World == nullptr) return;
   TWorld& world = *World;
   if (arg == "FLASH") {
-    if (!SaveMode) return;
-    Blink = !Blink;
-    DrawMessage();
-    ScheduleScript(tsFlash, kBlinkTicks);
+    Flash();
     return;
   }
   const std::uint8_t code = CodeOf(arg);
   if (code >= 1 && code <= 8) {
     if (SaveMode) {
-      // Slot 1 is the automatic save, replaced whenever the window closes.
-      if (code == kAutoSaveSlot) return;
-      CancelScript(tsFlash);
-      SaveMode = false;
-      DrawMessage();
-      // Saving leaves this room, which lets every picture go; what follows
-      // only draws when the room is still showing.
-      world.Save(SlotName(code), SlotSurface(0));
-      GameSettled = true;
-      if (SlotSurface(0) != nullptr && SlotSurface(code) != nullptr) {
-        SlotSurface(code)->Blit({0, 0}, *SlotSurface(0), SlotSurface(0)->GetBounds());
-        DrawSlot(code);
-      }
-      return;
-    }
-    // An empty slot holds no game: nothing to ask about, nothing to load.
-    if (SlotSurface(code) == nullptr) return;
-    if (!GameSettled) {
-      GameSettled = world.UI().MessageBox(TMessageKind::Confirm, TMessageButtons::YesNo,
-                                          LoadResString(kMsgAbandonGame)) == TAnswer::Yes;
-    }
-    if (!GameSettled) return;
-    world.Load(SlotName(code));
-    if (SlotSurface(0) != nullptr && SlotSurface(code) != nullptr) {
-      SlotSurface(0)->Blit({0, 0}, *SlotSurface(code), SlotSurface(code)->GetBounds());
-      DrawCurrent();
+      SaveIntoSlot(world, code);
+    } else {
+      LoadSlot(world, code);
     }
     return;
   }
   switch (code) {
-    case kCodeSave: {
-      int empty = 0;
-      // Slot 1 is the automatic save: a game saved there would be lost at
-      // the next close.
-      for (int n = kAutoSaveSlot + 1; n <= 8 && empty == 0; ++n) {
-        if (SlotSurface(n) == nullptr) empty = n;
-      }
-      if (empty != 0) {
-        world.Save(SlotName(empty), SlotSurface(0));
-        GameSettled = true;
-        if (SlotSurface(0) != nullptr) {
-          TKP8ImageData& slot = MakeSlotPicture(empty);
-          slot.Blit({0, 0}, *SlotSurface(0), SlotSurface(0)->GetBounds());
-          DrawSlot(empty);
-        }
-      } else if (!SaveMode) {
-        // One blink schedule at most, so cancelling stops it.
-        SaveMode = true;
-        ScheduleScript(tsFlash, kBlinkTicks);
-        DrawMessage();
-      }
+    case kCodeSave:
+      SaveIntoEmptySlot(world);
       return;
-    }
     case kCodeExit:
-      if (world.UI().MessageBox(TMessageKind::Confirm, TMessageButtons::YesNo,
-                                LoadResString(kMsgReallyQuit)) == TAnswer::Yes) {
-        world.Flags |= wfQuit;
-      }
+      AskToQuit(world);
       return;
     case kCodeReturn:
       world.Return();
       return;
     case kCodeCancel:
-      CancelScript(tsFlash);
-      SaveMode = false;
-      DrawMessage();
+      CancelSaveMode();
       return;
     default:
       return;
   }
+}
+
+void TDiskOpsRoom::Flash() {
+  if (!SaveMode) return;
+  Blink = !Blink;
+  DrawMessage();
+  ScheduleScript(tsFlash, kBlinkTicks);
+}
+
+void TDiskOpsRoom::SaveIntoSlot(TWorld& world, int n) {
+  // Slot 1 is the automatic save, replaced whenever the window closes.
+  if (n == kAutoSaveSlot) return;
+  CancelScript(tsFlash);
+  SaveMode = false;
+  DrawMessage();
+  // Saving leaves this room, which lets every picture go; what follows
+  // only draws when the room is still showing.
+  world.Save(SlotName(n), SlotSurface(0));
+  GameSettled = true;
+  if (SlotSurface(0) != nullptr && SlotSurface(n) != nullptr) {
+    SlotSurface(n)->Blit({0, 0}, *SlotSurface(0), SlotSurface(0)->GetBounds());
+    DrawSlot(n);
+  }
+}
+
+void TDiskOpsRoom::LoadSlot(TWorld& world, int n) {
+  // An empty slot holds no game: nothing to ask about, nothing to load.
+  if (SlotSurface(n) == nullptr) return;
+  if (!GameSettled) {
+    GameSettled = world.UI().MessageBox(TMessageKind::Confirm, TMessageButtons::YesNo,
+                                        LoadResString(kMsgAbandonGame)) == TAnswer::Yes;
+  }
+  if (!GameSettled) return;
+  world.Load(SlotName(n));
+  if (SlotSurface(0) != nullptr && SlotSurface(n) != nullptr) {
+    SlotSurface(0)->Blit({0, 0}, *SlotSurface(n), SlotSurface(n)->GetBounds());
+    DrawCurrent();
+  }
+}
+
+void TDiskOpsRoom::SaveIntoEmptySlot(TWorld& world) {
+  int empty = 0;
+  // Slot 1 is the automatic save: a game saved there would be lost at
+  // the next close.
+  for (int n = kAutoSaveSlot + 1; n <= 8 && empty == 0; ++n) {
+    if (SlotSurface(n) == nullptr) empty = n;
+  }
+  if (empty != 0) {
+    world.Save(SlotName(empty), SlotSurface(0));
+    GameSettled = true;
+    if (SlotSurface(0) != nullptr) {
+      TKP8ImageData& slot = MakeSlotPicture(empty);
+      slot.Blit({0, 0}, *SlotSurface(0), SlotSurface(0)->GetBounds());
+      DrawSlot(empty);
+    }
+  } else if (!SaveMode) {
+    // One blink schedule at most, so cancelling stops it.
+    SaveMode = true;
+    ScheduleScript(tsFlash, kBlinkTicks);
+    DrawMessage();
+  }
+}
+
+void TDiskOpsRoom::AskToQuit(TWorld& world) {
+  if (world.UI().MessageBox(TMessageKind::Confirm, TMessageButtons::YesNo,
+                            LoadResString(kMsgReallyQuit)) == TAnswer::Yes) {
+    world.Flags |= wfQuit;
+  }
+}
+
+void TDiskOpsRoom::CancelSaveMode() {
+  CancelScript(tsFlash);
+  SaveMode = false;
+  DrawMessage();
 }
 
 void TDiskOpsRoom::ReleaseImages() {

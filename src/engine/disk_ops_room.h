@@ -16,12 +16,11 @@ namespace vrell {
 
 class TKP8Image;
 class TKP8ImageData;
+class TWorld;
 
 class TDiskOpsRoom : public TAuxGfxRoom {
  public:
   static constexpr std::uint8_t kBackColor = 208;
-  static constexpr std::int32_t kPictureWidth = 102;
-  static constexpr std::int32_t kPictureHeight = 64;
 
   explicit TDiskOpsRoom(std::string_view name);
   ~TDiskOpsRoom() override;
@@ -45,6 +44,20 @@ class TDiskOpsRoom : public TAuxGfxRoom {
   TKP8ImageData* SlotSurface(int index) const;
 
  private:
+  // What the controls do, one action each; RunScript picks the action.
+  // The blink of the save-mode message, every kBlinkTicks while it lasts.
+  void Flash();
+  // In save mode, a click on slot N saves the game there (never in slot 1).
+  void SaveIntoSlot(TWorld& world, int n);
+  // Otherwise it loads the game of slot N, once the child agreed to leave
+  // the game being played.
+  void LoadSlot(TWorld& world, int n);
+  // The save button: the first empty slot after slot 1, or save mode when
+  // every slot is taken.
+  void SaveIntoEmptySlot(TWorld& world);
+  void AskToQuit(TWorld& world);
+  void CancelSaveMode();
+
   void ScanSlots();
   void ReleasePressed();
   void DrawControl(std::uint8_t code);
@@ -56,7 +69,8 @@ class TDiskOpsRoom : public TAuxGfxRoom {
   void DrawFrame(TPoint position, bool sunk, int kind);
   TKP8ImageData* Target();
   void ReleaseSlot(int index);
-  // A blank 102 x 64 picture in entry Index.
+  // A blank slot picture (kSlotPictureWidth x kSlotPictureHeight) in entry
+  // Index.
   TKP8ImageData& MakeSlotPicture(int index);
 
   // Where drawing goes: the surface being shown, else the work surface.

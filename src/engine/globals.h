@@ -17,7 +17,7 @@ extern TWorld* World;
 // The one image library; null when none is open.
 extern TKP8Library* ImageLibrary;
 // The four thumbnail surfaces, at indices 1 to 4 (index 0 stays null), so
-// that Thumbs[n] belongs to picture room "VRELL" followed by the digit n.
+// that Thumbs[n] belongs to picture room n (PictureRoomName in world.h).
 extern std::array<THotImage*, 5> Thumbs;
 
 extern std::string HomeFolder;     // holds vrell.kp8 and the data folder

@@ -7,6 +7,7 @@
 #include "base/exceptions.h"
 #include "base/messages.h"
 #include "base/stream_fields.h"
+#include "base/text.h"
 #include "engine/globals.h"
 #include "engine/room.h"
 #include "engine/world.h"

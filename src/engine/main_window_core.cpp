@@ -178,7 +178,7 @@ void TMainWindowCore::PicClick(int index) {
     if (World_ == nullptr || World_->IsInactive()) return;
     if (index == SelectedPic_ || index < 1 || index > 4) return;
     // The world frames the thumbnail once the picture's room is entered.
-    World_->GoRoom("VRELL" + std::to_string(index));
+    World_->GoRoom(PictureRoomName(index));
   });
 }
 

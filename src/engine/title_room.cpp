@@ -70,7 +70,7 @@ void TTitleRoom::RunScript(const std::string& scriptName, const std::string& arg
   }
   if ((arg == "DELAY" || scriptName == "START") && World != nullptr) {
     if (IMainWindow* window = World->MainWindow()) window->HighlightThumb(1, true);
-    World->GoRoom("VRELL1");
+    World->GoRoom(PictureRoomName(1));
     return;
   }
   TRoom::RunScript(scriptName, arg);

@@ -36,6 +36,10 @@ constexpr std::int32_t kViewHeight = 320;
 constexpr std::uint16_t kSlotPictureWidth = 102;
 constexpr std::uint16_t kSlotPictureHeight = 64;
 
+// The name of picture room N (1 to 4), the room whose thumbnail is Thumbs[n]:
+// "VRELL" followed by the digit N.
+std::string PictureRoomName(int n);
+
 // A room to return to; the room is not owned. Its record is the room's ID.
 class TRoomStackNode : public TZefNode {
  public:
@@ -93,7 +97,7 @@ class TWorld {
   void LoadRoomScript();
   // Enters the start room.
   void Begin();
-  // Enters room Name through the guarded stages; see world.cpp.
+  // Enters room Name through the guarded stages; see world_rooms.cpp.
   void GoRoom(const std::string& name);
   // Goes back to the newest stacked room; never adds to the stack.
   void Return();

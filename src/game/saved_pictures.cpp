@@ -70,7 +70,7 @@ TSavedPictures ReadSavedPictures(const std::string& libraryFile) {
   TSavedPictures result;
   result.Palette = game.Library.GetHPal()->Entries;
   for (int n = 1; n <= 4; ++n) {
-    auto* room = dynamic_cast<coloring::TVrellRoom*>(world.FindRoom("VRELL" + std::to_string(n)));
+    coloring::TVrellRoom* room = coloring::PictureRoom(world, n);
     if (room == nullptr)
       throw StdException("The room script has no picture " + std::to_string(n) + ".");
     result.Pictures[static_cast<std::size_t>(n - 1)] =

@@ -198,4 +198,14 @@ void TKP8ImageData::LockAll() {
   AllLocked = true;
 }
 
+std::vector<std::uint8_t> PixelsOf(TKP8ImageData& surface) {
+  std::vector<std::uint8_t> pixels;
+  pixels.reserve(std::size_t{surface.Width} * surface.Height);
+  for (std::int32_t y = 0; y < surface.Height; ++y) {
+    const std::uint8_t* row = surface.StartLine(0, y);
+    pixels.insert(pixels.end(), row, row + surface.Width);
+  }
+  return pixels;
+}
+
 }  // namespace vrell

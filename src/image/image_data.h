@@ -116,4 +116,7 @@ class TKP8ImageData {
   std::vector<std::uint8_t*> RowCache_;
 };
 
+// Every pixel of Surface, Width bytes a row, top row first.
+std::vector<std::uint8_t> PixelsOf(TKP8ImageData& surface);
+
 }  // namespace vrell

@@ -5,6 +5,7 @@
 
 #include "base/exceptions.h"
 #include "base/file_source.h"
+#include "base/text.h"
 
 namespace vrell {
 

@@ -8,6 +8,17 @@
 namespace vrell {
 namespace {
 
+// Only A to Z and a to z change: the bytes next to them and letters beyond
+// ASCII stay as they are.
+TEST(Text, CaseChangesAsciiLettersOnly) {
+  EXPECT_EQ(UpperCase("a\xe4z"), "A\xe4Z");
+  EXPECT_EQ(UpperCase("`az{@"), "`AZ{@");
+  EXPECT_EQ(LowerCase("@AZ[`\xc4"), "@az[`\xc4");
+  EXPECT_EQ(UpperCase('q'), 'Q');
+  EXPECT_EQ(LowerCase('Q'), 'q');
+  EXPECT_EQ(UpperCase('\xe4'), '\xe4');
+}
+
 TEST(Text, SplitFirstWord) {
   struct Case {
     std::string input, word, rest;

@@ -96,7 +96,6 @@ TEST(IDList, FindIgnoresCaseButNotBlanks) {
   EXPECT_EQ(static_cast<TIDNode*>(list.Head())->ID, "VRELL1");
   EXPECT_EQ(list.Find("vrell1"), list.Head());  // the one nearer Head wins
   EXPECT_EQ(list.Find("VRELL1 "), nullptr);
-  EXPECT_EQ(UpperCase("a\xe4z"), "A\xe4Z");
 }
 
 TEST(ListStream, WritesCountThenNodesAndReadsThemBack) {

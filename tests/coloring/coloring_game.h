@@ -183,9 +183,7 @@ class ColoringGame : public ::testing::Test {
   void SwitchBank() { Click(PtAdd(kBrightBox, {3, 3})); }
 
   TWorld& Game() { return *Core->GetWorld(); }
-  TVrellRoom& Room(int n = 1) {
-    return *dynamic_cast<TVrellRoom*>(Game().FindRoom("VRELL" + std::to_string(n)));
-  }
+  TVrellRoom& Room(int n = 1) { return *PictureRoom(Game(), n); }
   TVrellDrawing& Picture(int n = 1) { return Room(n).Picture(); }
   TKP8ImageData& View() { return *Game().WorkSurface; }
   std::uint8_t ViewAt(TPoint p) { return View().GetPixel(p); }

@@ -9,6 +9,7 @@
 #include "coloring/drawing_object.h"
 #include "coloring/exceptions.h"
 #include "coloring/picture_map.h"
+#include "image/image_data.h"
 
 namespace vrell::coloring {
 namespace {
@@ -28,15 +29,6 @@ class DrawingObject : public testing::TColoringTest {
   // Object ItemNo cut from its full-size sheet at Pos.
   std::unique_ptr<TVrellDrawingObject> Make(int itemNo, TPoint pos, bool random = false) {
     return testing::MakeObject(Map, itemNo, pos, random);
-  }
-
-  static std::vector<std::uint8_t> Pixels(TKP8ImageData& s) {
-    std::vector<std::uint8_t> out;
-    for (int y = 0; y < s.Height; ++y) {
-      for (int x = 0; x < s.Width; ++x)
-        out.push_back(s.GetPixel({x, y}));
-    }
-    return out;
   }
 
   TMapData Map;
@@ -106,7 +98,7 @@ TEST_F(DrawingObject, RandomColorsPaintEveryRegion) {
 TEST_F(DrawingObject, MirroringFlipsPixelsAndSeedsAndUndoesItself) {
   auto obj = Make(8, {0, 0});
   obj->FillAt(obj->Map().Seed(1), 60);
-  const auto before = Pixels(obj->Surface());
+  const auto before = PixelsOf(obj->Surface());
   const TPoint seed1 = obj->Map().Seed(1);
   const int w = obj->Surface().Width;
 
@@ -122,7 +114,7 @@ TEST_F(DrawingObject, MirroringFlipsPixelsAndSeedsAndUndoesItself) {
 
   obj->SetMirrored(false);
   EXPECT_EQ(obj->Map().Seed(1), seed1);
-  EXPECT_EQ(Pixels(obj->Surface()), before);
+  EXPECT_EQ(PixelsOf(obj->Surface()), before);
 }
 
 // A record for item ItemNo with the given full-size seeds, all blank.
@@ -195,7 +187,7 @@ TEST_F(DrawingObject, AMirroredObjectSurvivesSaveAndLoad) {
   EXPECT_TRUE(loaded->Mirrored());
   EXPECT_EQ(loaded->Map().Seed(1), obj->Map().Seed(1));
   EXPECT_EQ(loaded->Map().Color(1), 60);
-  EXPECT_EQ(Pixels(loaded->Surface()), Pixels(obj->Surface()));
+  EXPECT_EQ(PixelsOf(loaded->Surface()), PixelsOf(obj->Surface()));
 }
 
 TEST_F(DrawingObject, DamagedRecordsAreRefused) {

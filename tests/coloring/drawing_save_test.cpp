@@ -8,6 +8,7 @@
 #include "base/exceptions.h"
 #include "coloring/coloring_fixture.h"
 #include "coloring/drawing.h"
+#include "image/image_data.h"
 
 namespace vrell::coloring {
 namespace {
@@ -40,12 +41,7 @@ class DrawingSave : public testing::TColoringTest {
     picture.SetTarget(&canvas.Surface(), {0, 0});
     picture.RedrawAll();
     picture.SetTarget(nullptr, {0, 0});
-    std::vector<std::uint8_t> pixels;
-    for (int y = 0; y < kPictureHeight; ++y) {
-      for (int x = 0; x < kPictureWidth; ++x)
-        pixels.push_back(canvas.At(x, y));
-    }
-    return pixels;
+    return PixelsOf(canvas.Surface());
   }
 
   // A picture with a coloured background and a mirrored, a halved and a

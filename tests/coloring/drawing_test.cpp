@@ -8,6 +8,7 @@
 #include "coloring/coloring_fixture.h"
 #include "coloring/drawing.h"
 #include "coloring/exceptions.h"
+#include "image/image_data.h"
 #include "image/kp8_writer.h"
 
 namespace vrell::coloring {
@@ -43,12 +44,7 @@ class Drawing : public testing::TColoringTest {
     Picture->SetTarget(&canvas.Surface(), {0, 0});
     Picture->RedrawAll();
     Picture->SetTarget(target, pos);
-    std::vector<std::uint8_t> pixels;
-    for (int y = 0; y < kPictureHeight; ++y) {
-      for (int x = 0; x < kPictureWidth; ++x)
-        pixels.push_back(canvas.At(x, y));
-    }
-    return pixels;
+    return PixelsOf(canvas.Surface());
   }
 
   // The picture's part of the view, as the child sees it.

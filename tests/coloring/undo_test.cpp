@@ -8,6 +8,7 @@
 #include "base/stream.h"
 #include "base/whole_file.h"
 #include "coloring/coloring_game.h"
+#include "image/image_data.h"
 
 namespace vrell::coloring {
 namespace {
@@ -25,15 +26,6 @@ struct TLook {
   Bytes Thumb;
   bool operator==(const TLook&) const = default;
 };
-
-Bytes PixelsOf(TKP8ImageData& surface) {
-  Bytes pixels;
-  for (std::int32_t y = 0; y < surface.Height; ++y) {
-    const std::uint8_t* row = surface.Row(y);
-    pixels.insert(pixels.end(), row, row + surface.Width);
-  }
-  return pixels;
-}
 
 // Item 8 lands at (141, 48): 93 x 129, its left region from x 142 to 186.
 constexpr TPoint kItem8Left{160, 110};

@@ -122,7 +122,7 @@ TEST_F(MainWindowTest, ThumbnailClicksMoveTheFrameAndEnterThePicture) {
 
   // A picture entered by any other route is framed too.
   for (int n : {1, 4}) {
-    Game().GoRoom("VRELL" + std::to_string(n));
+    Game().GoRoom(PictureRoomName(n));
     EXPECT_EQ(Core->SelectedPic(), n);
     for (int k = 1; k <= 4; ++k)
       EXPECT_EQ(frameColor(k), k == n ? 210 : 200) << n << " " << k;

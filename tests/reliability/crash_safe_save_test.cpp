@@ -140,8 +140,7 @@ TEST_F(CrashSafeSaveTest, FailureAtEveryByteKeepsThePreviousSavedGame) {
   Close();
   Start();
   EXPECT_TRUE(UI.Boxes.empty());
-  EXPECT_EQ(dynamic_cast<coloring::TVrellRoom&>(*Game().FindRoom("VRELL1")).Picture().ObjectCount(),
-            1);
+  EXPECT_EQ(coloring::PictureRoom(Game(), 1)->Picture().ObjectCount(), 1);
 }
 
 }  // namespace

@@ -18,9 +18,7 @@ using coloring::TVrellRoom;
 
 class DamagedAutosaveTest : public RealGameTest {
  protected:
-  TVrellRoom& Picture(int n) {
-    return dynamic_cast<TVrellRoom&>(*Game().FindRoom("VRELL" + std::to_string(n)));
-  }
+  TVrellRoom& Picture(int n) { return *coloring::PictureRoom(Game(), n); }
   // From the title into picture 1, where a panel button places an object.
   void PlaceAnObject() {
     Click(100, 100);

@@ -17,8 +17,7 @@ TEST_F(RealGameTest, LoadingAGameRedrawsEveryThumbnail) {
   Ticks(2);
   Click(426, 131);  // an object button
   Ticks(2);
-  ASSERT_EQ(dynamic_cast<coloring::TVrellRoom&>(*Game().FindRoom("VRELL1")).Picture().ObjectCount(),
-            1);
+  ASSERT_EQ(coloring::PictureRoom(Game(), 1)->Picture().ObjectCount(), 1);
   Game().GoRoom("DISKOPS");  // where games are loaded
   const auto paintsBefore = UI.Thumbs[0].Copies.size();
 

@@ -13,13 +13,13 @@
 
 #include "base/random.h"
 #include "base/stream.h"
+#include "coloring/picture_export.h"
 #include "coloring/vrell_room.h"
 #include "driver/scenario.h"
 #include "engine/globals.h"
 #include "engine/world.h"
 #include "game/register.h"
 #include "generator.h"
-#include "image/hot_image.h"
 #include "invariants.h"
 #include "png_io.h"
 #include "support/engine_fixture.h"
@@ -32,7 +32,7 @@ using coloring::TVrellRoom;
 using Bytes = std::vector<std::uint8_t>;
 
 TVrellRoom& PictureRoom(int n) {
-  return dynamic_cast<TVrellRoom&>(*World->FindRoom("VRELL" + std::to_string(n)));
+  return *coloring::PictureRoom(*World, n);
 }
 
 // The picture's record followed by its pixels drawn afresh without the
@@ -42,23 +42,8 @@ Bytes LookOf(TVrellRoom& room) {
   TMemoryStream record;
   room.Picture().SaveToStream(record);
   Bytes look = record.Bytes();
-  THotImage canvas(376, 225);
-  TKP8ImageData& surface = *canvas.GetImageData();
-  coloring::TVrellDrawing& picture = room.Picture();
-  TKP8ImageData* target = picture.Target();
-  const TPoint at = picture.TargetPos();
-  std::vector<bool> selected;
-  for (int k = 1; k <= picture.ObjectCount(); ++k) {
-    selected.push_back(picture.Object(k)->Selected);
-    picture.Object(k)->Selected = false;
-  }
-  picture.SetTarget(&surface, {0, 0});
-  picture.RedrawAll();
-  picture.SetTarget(target, at);
-  for (int k = 1; k <= picture.ObjectCount(); ++k)
-    picture.Object(k)->Selected = selected[static_cast<std::size_t>(k - 1)];
-  for (std::int32_t y = 0; y < surface.Height; ++y)
-    look.insert(look.end(), surface.Row(y), surface.Row(y) + surface.Width);
+  const Bytes pixels = coloring::RenderPicturePixels(room.Picture()).Pixels;
+  look.insert(look.end(), pixels.begin(), pixels.end());
   return look;
 }
 

@@ -6,13 +6,7 @@
 namespace vrell::testing {
 
 TPixelImage ReadPixels(TKP8ImageData& surface) {
-  TPixelImage image{surface.Width, surface.Height, {}};
-  image.Pixels.resize(std::size_t{surface.Width} * surface.Height);
-  for (std::int32_t y = 0; y < surface.Height; ++y) {
-    std::memcpy(image.Pixels.data() + std::size_t(y) * surface.Width, surface.StartLine(0, y),
-                surface.Width);
-  }
-  return image;
+  return {surface.Width, surface.Height, PixelsOf(surface)};
 }
 
 void WritePixels(TKP8ImageData& surface, const TPixelImage& pixels) {

@@ -16,6 +16,7 @@
 #include "coloring/picture_map.h"
 #include "data_build.h"
 #include "headless/headless_platform.h"
+#include "image/image_data.h"
 #include "image/kp8_library.h"
 #include "regions.h"
 
@@ -43,9 +44,7 @@ class BuiltData : public ::testing::Test {
     TImageNode* node = Library.LoadImage(name);
     TKP8ImageData* surface = Library.GetImageData(node);
     TRaster raster(surface->Width, surface->Height);
-    for (int y = 0; y < raster.Height; ++y)
-      for (int x = 0; x < raster.Width; ++x)
-        raster.At(x, y) = surface->GetPixel({x, y});
+    raster.Pixels = PixelsOf(*surface);
     Library.ReleaseImageData(node);
     Library.ReleaseImage(node);
     return Decoded.emplace(name, std::move(raster)).first->second;

@@ -60,9 +60,7 @@ class RoomScript : public ::testing::Test {
   }
 
   std::string Current() const { return World->CurrentRoom->ID; }
-  coloring::TVrellRoom& Picture() {
-    return dynamic_cast<coloring::TVrellRoom&>(*World->CurrentRoom);
-  }
+  coloring::TVrellRoom& Picture() { return *coloring::PictureRoom(World->CurrentRoom); }
 
   fs::path Install;
   driver::TGameDriver Driver;
@@ -75,7 +73,7 @@ TEST_F(RoomScript, LoadsWithoutErrorAndDeclaresEveryRoomOfItsKind) {
   EXPECT_NE(dynamic_cast<TTitleRoom*>(World->FindRoom("TITLE")), nullptr);
   EXPECT_NE(dynamic_cast<TDiskOpsRoom*>(World->FindRoom("DISKOPS")), nullptr);
   for (const char* name : {"VRELL1", "VRELL2", "VRELL3", "VRELL4"})
-    EXPECT_NE(dynamic_cast<coloring::TVrellRoom*>(World->FindRoom(name)), nullptr) << name;
+    EXPECT_NE(coloring::PictureRoom(World->FindRoom(name)), nullptr) << name;
 }
 
 TEST_F(RoomScript, NoBoxHidesBehindAnother) {

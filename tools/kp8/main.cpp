@@ -10,6 +10,8 @@
 
 #include "base/exceptions.h"
 #include "gpl_palette.h"
+#include "headless/headless_platform.h"
+#include "image/image_data.h"
 #include "image/kp8_library.h"
 #include "image/kp8_writer.h"
 #include "png_io.h"
@@ -28,18 +30,6 @@ const char* const kUsage =
 class TUsageError : public std::runtime_error {
  public:
   TUsageError() : std::runtime_error(kUsage) {}
-};
-
-// The tool has no screen: a display that keeps no colours for itself.
-class TNoDisplay : public IDisplay {
- public:
-  int ColorDepth() const override { return 24; }
-  int ReservedPaletteEntries() const override { return 0; }
-  TPaletteEntries SystemPaletteEntries() const override {
-    TPaletteEntries entries{};
-    entries[255] = {255, 255, 255, 0};
-    return entries;
-  }
 };
 
 TPaletteEntries LibraryPalette(const TKP8Library& library) {
@@ -106,12 +96,7 @@ void List(TKP8Library& library) {
 void Dump(TKP8Library& library, const std::string& name, const std::string& out, bool raw) {
   TImageNode* node = library.LoadImage(name);
   TKP8ImageData& surface = *library.GetImageData(node);
-  TPixelImage image{surface.Width, surface.Height, {}};
-  image.Pixels.reserve(std::size_t{surface.Width} * surface.Height);
-  for (std::int32_t y = 0; y < surface.Height; ++y) {
-    const std::uint8_t* row = surface.StartLine(0, y);
-    image.Pixels.insert(image.Pixels.end(), row, row + surface.Width);
-  }
+  const TPixelImage image{surface.Width, surface.Height, PixelsOf(surface)};
   library.ReleaseImageData(node);
   library.ReleaseImage(node);
   if (raw) {
@@ -142,7 +127,8 @@ void Run(std::vector<std::string> args) {
   if ((command != "list" && command != "dump" && command != "palette") || args.size() != needed) {
     throw TUsageError();
   }
-  TNoDisplay display;
+  // The tool has no screen; what it shows is the library's own palette.
+  headless::THeadlessDisplay display;
   TKP8Library library(display);
   library.Open(args[0]);
   if (command == "list") {

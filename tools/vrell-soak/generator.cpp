@@ -48,7 +48,7 @@ int TScenarioGenerator::Below(int n) {
 TEvent TScenarioGenerator::Next(const TWorld& world) {
   const TRoom* room = world.CurrentRoom;
   if (room == nullptr || Chance(12)) return Anywhere(world);
-  if (dynamic_cast<const TVrellRoom*>(room) != nullptr) return InPicture(world);
+  if (coloring::PictureRoom(room) != nullptr) return InPicture(world);
   if (dynamic_cast<const TDiskOpsRoom*>(room) != nullptr) return InDiskOps(world);
   // The title room: any click leads to the first picture.
   return Click("title", {Below(512), Below(320)});

@@ -125,8 +125,7 @@ std::string CheckGame(const TWorld& world) {
   }
   int pictureImages = 0;
   for (int n = 1; n <= 4; ++n) {
-    if (const auto* room =
-            dynamic_cast<const TVrellRoom*>(world.FindRoom("VRELL" + std::to_string(n)))) {
+    if (const TVrellRoom* room = coloring::PictureRoom(world, n)) {
       pictureImages += room->ObjectCount + 1;
     }
   }
@@ -139,7 +138,7 @@ std::string CheckGame(const TWorld& world) {
            " in use:" + names;
   }
   for (int n = 1; n <= 4; ++n) {
-    const auto* room = dynamic_cast<const TVrellRoom*>(world.FindRoom("VRELL" + std::to_string(n)));
+    const TVrellRoom* room = coloring::PictureRoom(world, n);
     if (room == nullptr) return "picture room " + std::to_string(n) + " missing";
     std::string problem = CheckRoom(world, *room);
     if (!problem.empty()) return problem;
@@ -149,7 +148,7 @@ std::string CheckGame(const TWorld& world) {
 
 std::string CheckRendering(TWorld& world) {
   for (int n = 1; n <= 4; ++n) {
-    auto* room = dynamic_cast<TVrellRoom*>(world.FindRoom("VRELL" + std::to_string(n)));
+    TVrellRoom* room = coloring::PictureRoom(world, n);
     if (room == nullptr) continue;
     TVrellDrawing& picture = room->Picture();
     const std::string name = room->ID + " ";

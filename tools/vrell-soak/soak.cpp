@@ -110,11 +110,7 @@ TThumbPixels ThumbPixels() {
   for (int n = 1; n <= 4; ++n) {
     std::vector<std::uint8_t> pixels;
     if (TKP8ImageData* surface = Thumbs[static_cast<std::size_t>(n)]->GetImageData()) {
-      const TRect bounds = surface->GetBounds();
-      for (int y = 0; y < bounds.Bottom; ++y) {
-        for (int x = 0; x < bounds.Right; ++x)
-          pixels.push_back(surface->GetPixel({x, y}));
-      }
+      pixels = PixelsOf(*surface);
     }
     all.push_back(std::move(pixels));
   }
@@ -205,7 +201,7 @@ TSoakReport RunSoak(const TSoakOptions& options) {
     // The stack grows by the two room changes of the restart, and no more.
     std::vector<std::string> expected = StackOf(saved, 4 + records.size());
     expected.push_back("TITLE");
-    expected.push_back("VRELL" + std::to_string(n));
+    expected.push_back(PictureRoomName(n));
     while (expected.size() > static_cast<std::size_t>(TRoomStack::kMaxDepth))
       expected.erase(expected.begin());
     Expect(StackOf(again, 4 + records.size()) == expected,

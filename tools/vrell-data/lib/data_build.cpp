@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 
+#include "base/text.h"
 #include "image/kp8_writer.h"
 
 namespace vrell::pipeline {
@@ -31,10 +32,7 @@ namespace {
 void CheckImages(const std::vector<TNamedImage>& images) {
   std::set<std::string> names;
   for (const TNamedImage& image : images) {
-    std::string lower = image.Name;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (!names.insert(lower).second)
+    if (!names.insert(LowerCase(image.Name)).second)
       throw TPipelineError("two images are named \"" + image.Name + "\"");
   }
   for (const TRequiredImage& required : RequiredImages()) {

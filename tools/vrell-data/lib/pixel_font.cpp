@@ -1,7 +1,8 @@
 #include "pixel_font.h"
 
-#include <cctype>
 #include <fstream>
+
+#include "base/text.h"
 
 namespace vrell::pipeline {
 
@@ -50,7 +51,7 @@ TPixelFont TPixelFont::Load(const std::string& fileName) {
 }
 
 const std::vector<std::string>& TPixelFont::Glyph(char c) const {
-  const char key = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const char key = UpperCase(c);
   auto found = Glyphs_.find(key);
   if (found == Glyphs_.end())
     throw TPipelineError(FileName_ + ": no glyph for '" + std::string(1, c) + "'");

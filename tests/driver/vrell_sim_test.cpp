@@ -115,18 +115,5 @@ TEST_F(VrellSimTest, DriverProblemsEndWithAFailure) {
             0);
 }
 
-TEST(VrellScript, CompilesAndPrintsTheLinesAsTheGameReadsThem) {
-  TTempFolder folder("vrellscript");
-  WriteTextFile(folder.Path() + "in.txt", "  hitbox GO door1 10 20 30 40\n\nroom hall\n");
-  ASSERT_EQ(RunTool(Tool("vrellscript") + " compile " + folder.Path() + "in.txt " + folder.Path() +
-                    "out.dat")
-                .Status,
-            0);
-  const TToolRun lines = RunTool(Tool("vrellscript") + " lines " + folder.Path() + "out.dat");
-  ASSERT_EQ(lines.Status, 0);
-  EXPECT_EQ(lines.Output.substr(0, 35), "HBX GO door1 10 20 30 40\nROOM hall\n");
-  EXPECT_NE(RunTool(Tool("vrellscript") + " frobnicate").Status, 0);
-}
-
 }  // namespace
 }  // namespace vrell::testing

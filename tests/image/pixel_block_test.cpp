@@ -1,42 +1,34 @@
-#include "coloring/picture_state.h"
+#include "image/pixel_block.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "coloring/coloring_fixture.h"
-#include "image/hot_image.h"
 #include "image/image_data.h"
+#include "support/image_compare.h"
 
-namespace vrell::coloring {
+namespace vrell {
 namespace {
 
+using testing::TTestSurface;
 using TPaint = std::function<std::uint8_t(int x, int y)>;
-// Images need a library behind them.
-using PixelBlock = testing::TColoringTest;
 
-std::unique_ptr<THotImage> Painted(int w, int h, const TPaint& paint) {
+std::unique_ptr<TTestSurface> Painted(int w, int h, const TPaint& paint) {
   auto image =
-      std::make_unique<THotImage>(static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(h));
-  TKP8ImageData& s = *image->GetImageData();
+      std::make_unique<TTestSurface>(static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(h));
+  TKP8ImageData& s = **image;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
       s.Row(y)[x] = paint(x, y);
   return image;
 }
 
-std::vector<std::uint8_t> Pixels(TKP8ImageData& s) {
-  std::vector<std::uint8_t> out;
-  for (int y = 0; y < s.Height; ++y)
-    out.insert(out.end(), s.Row(y), s.Row(y) + s.Width);
-  return out;
-}
-
 // Runs of every length around the word size and the longest run a length
 // byte holds, so the fast run scan and the run limit both show their faults.
-TEST_F(PixelBlock, PacksAndUnpacksEveryRunExactly) {
+TEST(PixelBlock, PacksAndUnpacksEveryRunExactly) {
   const struct {
     const char* Name;
     int Width, Height;
@@ -52,24 +44,24 @@ TEST_F(PixelBlock, PacksAndUnpacksEveryRunExactly) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     auto image = Painted(c.Width, c.Height, c.Paint);
-    TKP8ImageData& source = *image->GetImageData();
+    TKP8ImageData& source = **image;
     source.SetTransparency(3, true);
     const TPixelBlockPtr block = TPixelBlock::Pack(source);
     EXPECT_EQ(block->Data.size() % 2, 0u);
     for (std::size_t i = 1; i < block->Data.size(); i += 2)
       ASSERT_GE(block->Data[i], 1) << "a run of length 0";
 
-    THotImage copy(static_cast<std::uint16_t>(c.Width), static_cast<std::uint16_t>(c.Height));
-    block->Unpack(*copy.GetImageData());
-    EXPECT_EQ(Pixels(*copy.GetImageData()), Pixels(source));
-    EXPECT_TRUE(copy.GetImageData()->Transparent);
-    EXPECT_TRUE(TPixelBlock::Pack(*copy.GetImageData())->SameAs(*block));
+    TTestSurface copy(static_cast<std::uint16_t>(c.Width), static_cast<std::uint16_t>(c.Height));
+    block->Unpack(*copy);
+    EXPECT_EQ(PixelsOf(*copy), PixelsOf(source));
+    EXPECT_TRUE(copy->Transparent);
+    EXPECT_TRUE(TPixelBlock::Pack(*copy)->SameAs(*block));
   }
 }
 
 // Writing a block back into a surface touches only what differs and names
 // exactly the rectangle that changed.
-TEST_F(PixelBlock, UnpackingChangesReportsTheChangedRectangle) {
+TEST(PixelBlock, UnpackingChangesReportsTheChangedRectangle) {
   const auto plain = [](int, int) -> std::uint8_t { return 10; };
   const struct {
     const char* Name;
@@ -93,11 +85,11 @@ TEST_F(PixelBlock, UnpackingChangesReportsTheChangedRectangle) {
     SCOPED_TRACE(c.Name);
     auto live = Painted(40, 9, plain);
     auto wanted = Painted(40, 9, c.Wanted);
-    const TPixelBlockPtr block = TPixelBlock::Pack(*wanted->GetImageData());
-    EXPECT_EQ(block->UnpackChanges(*live->GetImageData()), c.Changed);
-    EXPECT_EQ(Pixels(*live->GetImageData()), Pixels(*wanted->GetImageData()));
+    const TPixelBlockPtr block = TPixelBlock::Pack(**wanted);
+    EXPECT_EQ(block->UnpackChanges(**live), c.Changed);
+    EXPECT_EQ(PixelsOf(**live), PixelsOf(**wanted));
   }
 }
 
 }  // namespace
-}  // namespace vrell::coloring
+}  // namespace vrell
