@@ -3,15 +3,16 @@
 # them, each with random interleaving and 9 repetitions (bench/bench_main.cpp),
 # so every figure comes with its yardstick measured in the same run. Options
 # after -- go to every suite (for example --benchmark_repetitions=15).
-# Reports land in build/bench-results/<suite>.txt.
-# Usage: bench/run.sh [decode|flood_fill|blit|coloring]... [-- options]
+# Reports land in build/bench-results/<suite>.txt; results worth keeping go,
+# dated, into docs/measurements/ (bench/README.md).
+# Usage: bench/run.sh [decode|flood_fill|blit|coloring|display]... [-- options]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 suites=()
 while [ $# -gt 0 ] && [ "$1" != "--" ]; do suites+=("$1"); shift; done
 [ $# -gt 0 ] && shift
-[ ${#suites[@]} -eq 0 ] && suites=(decode flood_fill blit coloring)
+[ ${#suites[@]} -eq 0 ] && suites=(decode flood_fill blit coloring display)
 
 scripts/install-deps.sh bench
 cmake --preset release >/dev/null

@@ -12,6 +12,7 @@
 # load, the medians of each program and the median of the ratios of the runs
 # side by side (a game run and the minimal run right after it share the
 # machine's load, so that ratio holds on a busy or a different machine).
+# Results worth keeping go, dated, into docs/measurements/startup.md.
 # Usage: bench/startup.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,6 +1,7 @@
-# The Debian package: the installed layout of the program plus what a desktop
-# and a package manager expect (menu entry, themed icons, AppStream metainfo,
-# manual page, copyright and changelog), put together by CPack. Built by
+# The Debian package: the installed layout of the program (src/app, with the
+# menu entry) plus what a desktop and a package manager expect (themed icons,
+# AppStream metainfo, manual page, copyright and changelog), put together by
+# CPack. The templates and files it installs live in packaging/. Built by
 # scripts/package.sh from a build configured with the /usr prefix.
 include(GNUInstallDirs)
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)

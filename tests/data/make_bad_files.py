@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the damaged library files of tests/data/bad, one defect each.
+"""Writes damaged library files into tests/data/bad/image_library/.
 
-Each file is named after what is wrong with it; the image tests open every
-file in the folder and expect the error listed for it there.
+Each file has one defect and is named after it; the image tests open every
+file in the folder and expect the error listed for it there, and
+tests/reliability replays them through the image library harness. The
+folder also holds the ones make_bad_game_files.py cuts from fuzz seeds.
 """
 import os
 import struct
 
-HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "bad")
+HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "bad", "image_library")
 
 
 def file_header(magic=b"KP", bits=8, word=2):

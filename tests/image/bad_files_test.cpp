@@ -17,17 +17,22 @@
 namespace vrell {
 namespace {
 
-// What the program says about each damaged file of tests/data/bad (made by
-// tests/data/make_bad_files.py).
+// What the program says about each damaged library of
+// tests/data/bad/image_library (made by tests/data/make_bad_files.py and,
+// from fuzz seeds, tests/data/make_bad_game_files.py).
 const std::map<std::string, std::string> kExpected = {
     {"bad-magic", "ValidateKP8FileHeader: header invalid"},
     {"bad-bits-byte", "ValidateKP8FileHeader: header invalid"},
     {"file-header-cut-short", "ValidateKP8FileHeader: header invalid"},
     {"palette-cut-short", "Open: library file truncated in its palette"},
+    {"no-palette", "Open: library file truncated in its palette"},
     {"record-header-cut-short", "Invalid KP8 image header"},
+    {"stored-cut-in-the-record-header", "Invalid KP8 image header"},
     {"record-length-zero", "BuildIndex: image record length invalid"},
     {"record-length-negative", "BuildIndex: image record length invalid"},
     {"record-past-end-of-file", "BuildIndex: image record length invalid"},
+    {"lines-cut-in-the-band", "BuildIndex: image record length invalid"},
+    {"two-bands-second-cut-off", "BuildIndex: image record length invalid"},
     {"image-version-2", "Invalid KP8 image header"},
     {"image-state-0", "Invalid KP8 image header"},
     {"image-state-3", "Invalid KP8 image header"},
@@ -67,7 +72,8 @@ std::string UseLibrary(const std::string& fileName) {
 }
 
 TEST(DamagedLibraries, EveryFileGivesItsError) {
-  const std::filesystem::path folder = std::filesystem::path(VRELL_TEST_DATA_DIR) / "bad";
+  const std::filesystem::path folder =
+      std::filesystem::path(VRELL_TEST_DATA_DIR) / "bad" / "image_library";
   int seen = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (entry.path().extension() != ".kp8") continue;

@@ -44,18 +44,14 @@ constexpr THarness kHarnesses[] = {
     {"picture_map", &fuzz::FuzzPictureMap},
 };
 
-// The regular files of Folder whose names end in Extension, sorted.
-std::vector<std::string> FilesIn(const std::string& folder, const std::string& extension = "") {
+// The regular files of Folder, sorted. The damaged libraries the image tests
+// check one by one lie in the image library harness's folder, so they go
+// through the whole harness as well.
+std::vector<std::string> FilesIn(const std::string& folder) {
   std::vector<std::string> files;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    const std::string name = entry.path().string();
-    if (!entry.is_regular_file()) continue;
-    if (name.size() < extension.size() ||
-        name.compare(name.size() - extension.size(), extension.size(), extension) != 0) {
-      continue;
-    }
-    files.push_back(name);
+    if (entry.is_regular_file()) files.push_back(entry.path().string());
   }
   std::sort(files.begin(), files.end());
   return files;
@@ -82,13 +78,6 @@ TEST_P(BadFiles, ReplayWithoutFault) {
 TEST_P(BadFiles, SeedsReplayWithoutFault) {
   const std::string folder = std::string(VRELL_SOURCE_DIR) + "/fuzz/corpus/" + GetParam().Name;
   Replay(GetParam(), FilesIn(folder), folder);
-}
-
-// The damaged libraries the image tests check one by one go through the
-// whole library harness as well.
-TEST(BadLibraries, ReplayThroughTheLibraryHarness) {
-  const std::string folder = std::string(VRELL_TEST_DATA_DIR) + "/bad";
-  Replay(kHarnesses[0], FilesIn(folder, ".kp8"), folder);
 }
 
 // The game harnesses play every input on one image library, opened and

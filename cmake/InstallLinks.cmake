@@ -1,6 +1,7 @@
-# Runs at install time, when the final prefix is known: links the program
-# into bin/ and writes the menu entry with the program's full name, so the
-# entry works even when bin/ is not on the PATH.
+# Runs at install time (install(SCRIPT) in src/app/CMakeLists.txt), when the
+# final prefix is known: links the program into bin/ and writes the menu entry
+# (packaging/vrell.desktop.in) with the program's full name, so the entry
+# works even when bin/ is not on the PATH.
 set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 file(MAKE_DIRECTORY "${root}/${bindir}")
 file(RELATIVE_PATH target "${CMAKE_INSTALL_PREFIX}/${bindir}" "${CMAKE_INSTALL_PREFIX}/${appdir}/vrell")
