@@ -15,6 +15,7 @@
 #include "app/fonts.h"
 #include "app/form_help.h"
 #include "app/picture_actions.h"
+#include "app/window_actions.h"
 #include "app/window_place.h"
 #include "app/zoom.h"
 #include "base/first_frame_probe.h"
@@ -101,16 +102,20 @@ TFormVrell::TFormVrell(TQtUserInterface& ui, QWidget* parent)
   pnlAbout = new TPanelButton("About...", this);
   pnlAbout->SetColor(Qt::yellow);
   pnlAbout->setCursor(UI_.Cursors().Cursor(kAboutCursor));
+  pnlAbout->setFocusPolicy(Qt::NoFocus);
   connect(pnlAbout, &TPanelButton::clicked, this, [this] { Guard([this] { pnlAboutClick(); }); });
 
   btnUndo = new TImageButton("undobtn", TMainWindowCore::kHistoryButtonSize, this);
   btnRedo = new TImageButton("redobtn", TMainWindowCore::kHistoryButtonSize, this);
   for (TImageButton* button : {btnUndo, btnRedo}) {
     button->setCursor(UI_.Cursors().Cursor(kAboutCursor));
+    button->setFocusPolicy(Qt::NoFocus);
     button->hide();
   }
-  connect(btnUndo, &TImageButton::clicked, this, [this] { Event([this] { Core_.UndoClick(); }); });
-  connect(btnRedo, &TImageButton::clicked, this, [this] { Event([this] { Core_.RedoClick(); }); });
+  Actions = new TWindowActions(
+      *this, [this](TCommand command) { Event([&] { Guard([&] { RunCommand(command); }); }); });
+  Actions->Bind(btnUndo, TCommand::Undo);
+  Actions->Bind(btnRedo, TCommand::Redo);
 
   tmrTick = new QTimer(this);
   tmrTick->setInterval(TMainWindowCore::kTickInterval);
@@ -159,8 +164,7 @@ void TFormVrell::Event(F&& action) {
 
 void TFormVrell::UpdateHistoryButtons() {
   const THistoryButtons state = Core_.HistoryButtons();
-  btnUndo->setEnabled(state.CanUndo);
-  btnRedo->setEnabled(state.CanRedo);
+  Actions->Update(state);
   btnUndo->setVisible(state.Shown);
   btnRedo->setVisible(state.Shown);
 }
@@ -440,46 +444,50 @@ void TFormVrell::pnlAboutClick() {
 void TFormVrell::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_CapsLock && !event->isAutoRepeat()) UI_.CapsLockPressed();
   bool handled = false;
-  Guard([&] { handled = HandleShortcut(*event) || ForwardToGame(*event); });
+  Guard([&] { handled = Actions->TriggerShifted(*event) || ForwardToGame(*event); });
   Guard([this] { UpdateHistoryButtons(); });
   if (!handled) QWidget::keyPressEvent(event);
 }
 
-// The window's keys, all in one place. Escape is left out on purpose: a child
-// presses it by accident, and it must never leave fullscreen.
-bool TFormVrell::HandleShortcut(const QKeyEvent& event) {
-  const bool ctrl = event.modifiers().testFlag(Qt::ControlModifier);
-  switch (event.key()) {
-    case Qt::Key_F1:
+void TFormVrell::RunCommand(TCommand command) {
+  switch (command) {
+    case TCommand::Undo:
+      Core_.UndoClick();
+      break;
+    case TCommand::Redo:
+      Core_.RedoClick();
+      break;
+    case TCommand::Instructions:
       MakeWindows();
       if (Help_ && !Help_->isVisible()) {
         PlaceHelp();
         Help_->show();
       }
-      return true;
-    case Qt::Key_F11:
-      if (!event.isAutoRepeat()) ToggleFullScreen();
-      return true;
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:  // the plus key without Shift
-      if (!ctrl) return false;
+      break;
+    case TCommand::FullScreen:
+      ToggleFullScreen();
+      break;
+    case TCommand::ZoomIn:
       ZoomIn();
-      return true;
-    case Qt::Key_Minus:
-      if (!ctrl) return false;
+      break;
+    case TCommand::ZoomOut:
       ZoomOut();
-      return true;
-    case Qt::Key_0:
-      if (!ctrl) return false;
+      break;
+    case TCommand::ZoomToFit:
       ZoomToFit();
-      return true;
-    default:
-      return false;
+      break;
+    case TCommand::SavePicture:
+      if (const int n = PictureActions->CurrentPicture()) PictureActions->SavePicture(n);
+      break;
+    case TCommand::PrintPicture:
+      if (const int n = PictureActions->CurrentPicture()) PictureActions->PrintPicture(n);
+      break;
   }
 }
 
-// Letters and digits the window does not use go to the game, which decides
-// what they mean.
+// Letters and digits the window's commands do not take go to the game, which
+// decides what they mean: Ctrl+Z and Ctrl+Y too while their commands are
+// disabled, which the game then ignores as well.
 bool TFormVrell::ForwardToGame(const QKeyEvent& event) {
   const int key = event.key();
   if (!Started_ ||

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "app/commands.h"
 #include "app/image_button.h"
 #include "app/panel_button.h"
 #include "app/tile_background.h"
@@ -31,6 +32,7 @@ namespace vrell {
 class TFormHelp;
 class TDlgAbout;
 class TPictureActions;
+class TWindowActions;
 
 // Asked when the save on closing failed.
 inline constexpr char kCloseUnsavedQuestion[] =
@@ -92,8 +94,10 @@ class TFormVrell : public QWidget {
   TImageButton* btnUndo;
   TImageButton* btnRedo;
   QTimer* tmrTick;
-  // Saving and printing pictures: the thumbnails' menu, Ctrl+S and Ctrl+P.
+  // Saving and printing pictures: the thumbnails' menu.
   TPictureActions* PictureActions;
+  // The commands (app/commands.h), each one QAction of this window.
+  TWindowActions* Actions;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -107,7 +111,7 @@ class TFormVrell : public QWidget {
  private:
   template <class F>
   void Guard(F&& action);
-  bool HandleShortcut(const QKeyEvent& event);
+  void RunCommand(TCommand command);
   bool ForwardToGame(const QKeyEvent& event);
   void ApplyLayout();
   void LayOut();
