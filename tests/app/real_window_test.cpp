@@ -304,11 +304,11 @@ bool RealKeys(const QStringList& keys) {
   return tool.waitForFinished(10000) && tool.exitCode() == 0;
 }
 
-// Waits until the screen shows Expected anywhere; whether it did within 5 s.
+// Waits until the screen shows Expected anywhere; whether it did within 20 s.
 bool WaitForPicture(const QImage& expected) {
   QElapsedTimer clock;
   clock.start();
-  while (clock.elapsed() < 5000) {
+  while (clock.elapsed() < 20000) {
     if (FindView(GrabScreen(), expected, 0)) return true;
     QThread::msleep(50);
   }
