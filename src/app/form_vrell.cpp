@@ -12,10 +12,9 @@
 
 #include "app/dlg_about.h"
 #include "app/emblem.h"
-#include "app/fonts.h"
 #include "app/form_help.h"
 #include "app/picture_actions.h"
-#include "app/window_place.h"
+#include "app/window_actions.h"
 #include "app/zoom.h"
 #include "base/first_frame_probe.h"
 #include "game/register.h"
@@ -26,12 +25,6 @@
 namespace vrell {
 
 namespace {
-
-QRect ToQRect(const TRect& r, int zoom) {
-  return QRect(r.Left * zoom, r.Top * zoom, RectWidth(r) * zoom, RectHeight(r) * zoom);
-}
-
-constexpr int kAboutCursor = 1;
 
 QPalette BlackText(QPalette colors) {
   colors.setColor(QPalette::WindowText, Qt::black);
@@ -101,16 +94,20 @@ TFormVrell::TFormVrell(TQtUserInterface& ui, QWidget* parent)
   pnlAbout = new TPanelButton("About...", this);
   pnlAbout->SetColor(Qt::yellow);
   pnlAbout->setCursor(UI_.Cursors().Cursor(kAboutCursor));
+  pnlAbout->setFocusPolicy(Qt::NoFocus);
   connect(pnlAbout, &TPanelButton::clicked, this, [this] { Guard([this] { pnlAboutClick(); }); });
 
   btnUndo = new TImageButton("undobtn", TMainWindowCore::kHistoryButtonSize, this);
   btnRedo = new TImageButton("redobtn", TMainWindowCore::kHistoryButtonSize, this);
   for (TImageButton* button : {btnUndo, btnRedo}) {
     button->setCursor(UI_.Cursors().Cursor(kAboutCursor));
+    button->setFocusPolicy(Qt::NoFocus);
     button->hide();
   }
-  connect(btnUndo, &TImageButton::clicked, this, [this] { Event([this] { Core_.UndoClick(); }); });
-  connect(btnRedo, &TImageButton::clicked, this, [this] { Event([this] { Core_.RedoClick(); }); });
+  Actions = new TWindowActions(
+      *this, [this](TCommand command) { Event([&] { Guard([&] { RunCommand(command); }); }); });
+  Actions->Bind(btnUndo, TCommand::Undo);
+  Actions->Bind(btnRedo, TCommand::Redo);
 
   tmrTick = new QTimer(this);
   tmrTick->setInterval(TMainWindowCore::kTickInterval);
@@ -118,6 +115,9 @@ TFormVrell::TFormVrell(TQtUserInterface& ui, QWidget* parent)
   connect(tmrTick, &QTimer::timeout, this, [this] { Guard([this] { tmrTickTimer(); }); });
 
   PictureActions = new TPictureActions(*this, UI_);
+  Zoom_ = new TWindowZoom(*this);
+  connect(Zoom_, &TWindowZoom::zoomChanged, this,
+          [this](int from, int to) { Guard([&] { ApplyZoom(from, to); }); });
 
   ZoomControls();
   ApplyLayout();
@@ -133,7 +133,7 @@ TFormVrell::~TFormVrell() {
   btnUndo->SetLibrary(nullptr);
   btnRedo->SetLibrary(nullptr);
   UI_.Attach(nullptr, nullptr, {});
-  if (Zoom_ != 1) {
+  if (Zoom() != 1) {
     QApplication::setFont(DesignAppFont_);
     SetStyleZoom(1);
     UI_.SetCursorZoom(1);
@@ -159,8 +159,7 @@ void TFormVrell::Event(F&& action) {
 
 void TFormVrell::UpdateHistoryButtons() {
   const THistoryButtons state = Core_.HistoryButtons();
-  btnUndo->setEnabled(state.CanUndo);
-  btnRedo->setEnabled(state.CanRedo);
+  Actions->Update(state);
   btnUndo->setVisible(state.Shown);
   btnRedo->setVisible(state.Shown);
 }
@@ -200,8 +199,8 @@ void TFormVrell::SetWindows(TFormHelp* help, TDlgAbout* about) {
   Help_ = help;
   About_ = about;
   // Both were made at design size.
-  RezoomWidgets(Help_, 1, Zoom_);
-  if (About_) About_->Rezoom(1, Zoom_);
+  RezoomWidgets(Help_, 1, Zoom());
+  if (About_) About_->Rezoom(1, Zoom());
   if (Shown_) PlaceHelp();
 }
 
@@ -219,127 +218,7 @@ void TFormVrell::MakeWindows() {
 
 void TFormVrell::SetDisplay(const TDisplaySettings& stored, std::optional<int> zoomForThisRun,
                             bool fullScreenForThisRun) {
-  Display_ = stored;
-  DisplaySet_ = true;
-  ZoomChoice_ = zoomForThisRun.value_or(stored.Zoom);
-  ZoomChoicePastFit_ = zoomForThisRun.has_value();
-  FullScreen_ = stored.FullScreen || fullScreenForThisRun;
-  PlaceOnScreen();
-  UpdateZoom();
-}
-
-void TFormVrell::PlaceOnScreen() {
-  // Without a window manager the size alone makes the window fill the screen.
-  const QScreen* screen = this->screen();
-  if (FullScreen_) {
-    if (screen) setGeometry(screen->geometry());
-    setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowFullScreen);
-  } else {
-    if (screen) {
-      const QRect area = screen->availableGeometry();
-      if (!isVisible()) move(area.topLeft());
-      resize(area.size());
-    }
-    setWindowState((windowState() & ~Qt::WindowFullScreen) | Qt::WindowMaximized);
-  }
-}
-
-void TFormVrell::ToggleFullScreen() {
-  FullScreen_ = !FullScreen_;
-  Display_.FullScreen = FullScreen_;
-  PlaceOnScreen();
-  UpdateZoom();
-}
-
-// Never past the zoom that fits: a larger one cuts the game off at the
-// screen's edges. Only the command line goes past it, for its run alone.
-void TFormVrell::ZoomIn() {
-  const int fit = FitZoom(ZoomArea());
-  if (Zoom_ <= fit) ChooseZoom(std::min(ZoomedIn(Zoom_), fit));
-}
-
-void TFormVrell::ZoomOut() {
-  ChooseZoom(ZoomedOut(Zoom_));
-}
-
-void TFormVrell::ZoomToFit() {
-  ChooseZoom(FitZoom(ZoomArea()));
-}
-
-// A key that lands on the fit keeps "fit", not the number: the next start
-// may be on a smaller screen, where that number would cut the game off. A
-// zoom still past the fit is the command line's stepped down: shown for this
-// run, kept as "fit" too.
-void TFormVrell::ChooseZoom(int zoom) {
-  const int fit = FitZoom(ZoomArea());
-  Display_.Zoom = zoom >= fit ? kZoomToFit : zoom;
-  ZoomChoicePastFit_ = zoom > fit;
-  ZoomChoice_ = ZoomChoicePastFit_ ? zoom : Display_.Zoom;
-  DisplaySet_ = true;
-  UpdateZoom();
-}
-
-// Fit means the screen's area left to windows, or all of it in fullscreen.
-QSize TFormVrell::ZoomArea() const {
-  const QScreen* screen = this->screen();
-  return !screen       ? QSize(kDesignClientWidth, kDesignClientHeight)
-         : FullScreen_ ? screen->geometry().size()
-                       : screen->availableGeometry().size();
-}
-
-void TFormVrell::UpdateZoom() {
-  if (!DisplaySet_) return;
-  const bool asIs = ZoomChoicePastFit_ && ZoomChoice_ >= 1 && ZoomChoice_ <= kLargestZoom;
-  const int zoom = asIs ? ZoomChoice_ : ChosenZoom(ZoomChoice_, ZoomArea());
-  if (zoom != Zoom_) ApplyZoom(zoom);
-}
-
-// The zoom follows the screen the window is on: to another screen, or the
-// same one changing its size.
-void TFormVrell::WatchScreen(QScreen* screen) {
-  for (const QMetaObject::Connection& connection : ScreenWatch_)
-    disconnect(connection);
-  ScreenWatch_ = {};
-  if (!screen) return;
-  const auto update = [this] { Guard([this] { UpdateZoom(); }); };
-  ScreenWatch_ = {connect(screen, &QScreen::geometryChanged, this, update),
-                  connect(screen, &QScreen::availableGeometryChanged, this, update)};
-}
-
-void TFormVrell::ApplyZoom(int zoom) {
-  const int from = Zoom_;
-  Zoom_ = zoom;
-  ZoomControls();
-  UI_.SetCursorZoom(zoom);
-  pnlAbout->setCursor(UI_.Cursors().Cursor(kAboutCursor));
-  btnUndo->setCursor(UI_.Cursors().Cursor(kAboutCursor));
-  btnRedo->setCursor(UI_.Cursors().Cursor(kAboutCursor));
-  // Message boxes and any other window that takes the application's font
-  // and style.
-  QApplication::setFont(RezoomFont(DesignAppFont_, 1, zoom));
-  SetStyleZoom(zoom);
-  RezoomWidgets(Help_, from, zoom);
-  if (About_) About_->Rezoom(from, zoom);
-  if (Shown_) PlaceHelp();
-  LayOut();
-}
-
-// Everything of the controls that depends on the zoom but not on the place.
-void TFormVrell::ZoomControls() {
-  const int zoom = Zoom_;
-  BG->SetZoom(zoom);
-  bvlBorder->setLineWidth(zoom);
-  lblVersion->setFont(DesignFont("Arial", 12 * zoom));
-  lblHelpPrompt->setFont(DesignFont("Arial", 12 * zoom));
-  pnlFrame->setLineWidth(zoom);
-  View->SetZoom(zoom);
-  View->move(zoom, zoom);
-  for (TPaletteView* box : PicBoxes)
-    box->SetZoom(zoom);
-  pnlAbout->setFont(DesignFont("Arial", 12 * zoom, true));
-  pnlAbout->SetBevelWidth(zoom);
-  btnUndo->SetZoom(zoom);
-  btnRedo->SetZoom(zoom);
+  Zoom_->SetDisplay(stored, zoomForThisRun, fullScreenForThisRun);
 }
 
 void TFormVrell::BringToFront() {
@@ -358,26 +237,6 @@ void TFormVrell::tmrTickTimer() {
   if (outcome.Close) close();
 }
 
-void TFormVrell::ApplyLayout() {
-  const int zoom = Zoom_;
-  pnlFrame->setGeometry(ToQRect(Layout_.Frame, zoom));
-  pnlAbout->setGeometry(ToQRect(Layout_.About, zoom));
-  lblVersion->setGeometry(ToQRect(Layout_.Version, zoom));
-  lblHelpPrompt->setGeometry(ToQRect(Layout_.HelpPrompt, zoom));
-  for (std::size_t i = 0; i < 4; ++i)
-    PicBoxes[i]->move(Layout_.Pics[i].Left * zoom, Layout_.Pics[i].Top * zoom);
-  bvlBorder->setGeometry(ToQRect(Layout_.Border, zoom));
-  btnUndo->setGeometry(ToQRect(Layout_.Undo, zoom));
-  btnRedo->setGeometry(ToQRect(Layout_.Redo, zoom));
-}
-
-// The design is laid out for the client area in design pixels and shown
-// zoomed, so the window is the zoomed picture of the design at that size.
-void TFormVrell::LayOut() {
-  Layout_ = TMainWindowCore::FormResize(Layout_, width() / Zoom_, height() / Zoom_);
-  ApplyLayout();
-}
-
 void TFormVrell::resizeEvent(QResizeEvent* event) {
   BG->setGeometry(rect());
   LayOut();
@@ -389,10 +248,10 @@ void TFormVrell::showEvent(QShowEvent* event) {
   if (Shown_) return;
   Shown_ = true;
   if (QWindow* window = windowHandle()) {
-    WatchScreen(window->screen());
+    Zoom_->WatchScreen(window->screen());
     connect(window, &QWindow::screenChanged, this, [this](QScreen* screen) {
-      WatchScreen(screen);
-      Guard([this] { UpdateZoom(); });
+      Zoom_->WatchScreen(screen);
+      Zoom_->Update();
     });
   }
   // The About window waits until the main window is on the screen.
@@ -414,25 +273,6 @@ void TFormVrell::ShowAbout() {
   activateWindow();
 }
 
-// The instructions stay on top of the game, so they open where they cover
-// none of its controls, or the fewest; never undo and redo while any place
-// leaves them clear.
-void TFormVrell::PlaceHelp() {
-  if (!Help_) return;
-  const QScreen* screen = this->screen();
-  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-  const auto onScreen = [](const QWidget* control) {
-    return QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
-  };
-  TControlsToClear controls;
-  controls.Kept = {onScreen(btnUndo), onScreen(btnRedo)};
-  controls.Others = {onScreen(pnlFrame), onScreen(pnlAbout)};
-  for (const TPaletteView* box : PicBoxes)
-    controls.Others.push_back(onScreen(box));
-  constexpr int kMargin = 20;
-  Help_->move(PlaceClearOf(Help_->frameGeometry().size(), area, controls, kMargin));
-}
-
 void TFormVrell::pnlAboutClick() {
   ShowAbout();
 }
@@ -440,46 +280,50 @@ void TFormVrell::pnlAboutClick() {
 void TFormVrell::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_CapsLock && !event->isAutoRepeat()) UI_.CapsLockPressed();
   bool handled = false;
-  Guard([&] { handled = HandleShortcut(*event) || ForwardToGame(*event); });
+  Guard([&] { handled = Actions->TriggerShifted(*event) || ForwardToGame(*event); });
   Guard([this] { UpdateHistoryButtons(); });
   if (!handled) QWidget::keyPressEvent(event);
 }
 
-// The window's keys, all in one place. Escape is left out on purpose: a child
-// presses it by accident, and it must never leave fullscreen.
-bool TFormVrell::HandleShortcut(const QKeyEvent& event) {
-  const bool ctrl = event.modifiers().testFlag(Qt::ControlModifier);
-  switch (event.key()) {
-    case Qt::Key_F1:
+void TFormVrell::RunCommand(TCommand command) {
+  switch (command) {
+    case TCommand::Undo:
+      Core_.UndoClick();
+      break;
+    case TCommand::Redo:
+      Core_.RedoClick();
+      break;
+    case TCommand::Instructions:
       MakeWindows();
       if (Help_ && !Help_->isVisible()) {
         PlaceHelp();
         Help_->show();
       }
-      return true;
-    case Qt::Key_F11:
-      if (!event.isAutoRepeat()) ToggleFullScreen();
-      return true;
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:  // the plus key without Shift
-      if (!ctrl) return false;
+      break;
+    case TCommand::FullScreen:
+      ToggleFullScreen();
+      break;
+    case TCommand::ZoomIn:
       ZoomIn();
-      return true;
-    case Qt::Key_Minus:
-      if (!ctrl) return false;
+      break;
+    case TCommand::ZoomOut:
       ZoomOut();
-      return true;
-    case Qt::Key_0:
-      if (!ctrl) return false;
+      break;
+    case TCommand::ZoomToFit:
       ZoomToFit();
-      return true;
-    default:
-      return false;
+      break;
+    case TCommand::SavePicture:
+      if (const int n = PictureActions->CurrentPicture()) PictureActions->SavePicture(n);
+      break;
+    case TCommand::PrintPicture:
+      if (const int n = PictureActions->CurrentPicture()) PictureActions->PrintPicture(n);
+      break;
   }
 }
 
-// Letters and digits the window does not use go to the game, which decides
-// what they mean.
+// Letters and digits the window's commands do not take go to the game, which
+// decides what they mean: Ctrl+Z and Ctrl+Y too while their commands are
+// disabled, which the game then ignores as well.
 bool TFormVrell::ForwardToGame(const QKeyEvent& event) {
   const int key = event.key();
   if (!Started_ ||

@@ -18,9 +18,11 @@
 #include <optional>
 #include <string>
 
+#include "app/commands.h"
 #include "app/image_button.h"
 #include "app/panel_button.h"
 #include "app/tile_background.h"
+#include "app/zoom.h"
 #include "engine/main_window_core.h"
 #include "qt/palette_view.h"
 #include "qt/qt_user_interface.h"
@@ -31,6 +33,7 @@ namespace vrell {
 class TFormHelp;
 class TDlgAbout;
 class TPictureActions;
+class TWindowActions;
 
 // Asked when the save on closing failed.
 inline constexpr char kCloseUnsavedQuestion[] =
@@ -54,20 +57,17 @@ class TFormVrell : public QWidget {
   // order they have always been made in, and hands them to SetWindows.
   void SetWindowsMaker(std::function<void()> make);
 
-  // How the window is shown: Stored as the settings hold it (the keys change
-  // it; DisplaySettings gives it back to be stored), ZoomForThisRun and
-  // FullScreenForThisRun from the command line. Places the window on its
-  // screen, maximized or filling it. Until this is called the zoom is 1.
+  // How the window is shown (TWindowZoom): the stored choice, and the
+  // command line's for this run.
   void SetDisplay(const TDisplaySettings& stored, std::optional<int> zoomForThisRun = {},
                   bool fullScreenForThisRun = false);
-  const TDisplaySettings& DisplaySettings() const { return Display_; }
-  // The zoom shown now, 1 to kLargestZoom.
-  int Zoom() const { return Zoom_; }
-  bool FullScreen() const { return FullScreen_; }
-  void ZoomIn();
-  void ZoomOut();
-  void ZoomToFit();
-  void ToggleFullScreen();
+  const TDisplaySettings& DisplaySettings() const { return Zoom_->DisplaySettings(); }
+  int Zoom() const { return Zoom_->Zoom(); }
+  bool FullScreen() const { return Zoom_->FullScreen(); }
+  void ZoomIn() { Zoom_->ZoomIn(); }
+  void ZoomOut() { Zoom_->ZoomOut(); }
+  void ZoomToFit() { Zoom_->ZoomToFit(); }
+  void ToggleFullScreen() { Zoom_->ToggleFullScreen(); }
 
   TMainWindowCore& Core() { return Core_; }
   const TMainWindowLayout& Layout() const { return Layout_; }
@@ -92,8 +92,10 @@ class TFormVrell : public QWidget {
   TImageButton* btnUndo;
   TImageButton* btnRedo;
   QTimer* tmrTick;
-  // Saving and printing pictures: the thumbnails' menu, Ctrl+S and Ctrl+P.
+  // Saving and printing pictures: the thumbnails' menu.
   TPictureActions* PictureActions;
+  // The commands (app/commands.h), each one QAction of this window.
+  TWindowActions* Actions;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -105,19 +107,18 @@ class TFormVrell : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The pointing hand over the buttons.
+  static constexpr int kAboutCursor = 1;
+
   template <class F>
   void Guard(F&& action);
-  bool HandleShortcut(const QKeyEvent& event);
+  void RunCommand(TCommand command);
   bool ForwardToGame(const QKeyEvent& event);
   void ApplyLayout();
   void LayOut();
-  void PlaceOnScreen();
   void PlaceHelp();
-  void ChooseZoom(int choice);
-  QSize ZoomArea() const;
-  void UpdateZoom();
-  void WatchScreen(QScreen* screen);
-  void ApplyZoom(int zoom);
+  // form_layout.cpp: the controls at a zoom.
+  void ApplyZoom(int from, int to);
   void ZoomControls();
   void MakeWindows();
   // Runs an event's action and brings the undo and redo buttons up to date.
@@ -135,14 +136,7 @@ class TFormVrell : public QWidget {
   bool Shown_ = false;
   bool Closed_ = false;
   bool EndRequested_ = false;
-  TDisplaySettings Display_;
-  bool DisplaySet_ = false;
-  int ZoomChoice_ = 0;  // what this run shows: the setting or the command line's
-  // ZoomChoice_ is shown as it is, past the fit too: the command line's.
-  bool ZoomChoicePastFit_ = false;
-  std::array<QMetaObject::Connection, 2> ScreenWatch_;
-  int Zoom_ = 1;
-  bool FullScreen_ = false;
+  TWindowZoom* Zoom_;
   QFont DesignAppFont_;
 };
 

@@ -5,7 +5,6 @@
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QShortcut>
 #include <exception>
 #include <string>
 
@@ -42,14 +41,6 @@ TPictureActions::TPictureActions(TFormVrell& form, TQtUserInterface& ui)
       menu->popup(box->mapToGlobal(at));
     });
   }
-  auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &form);
-  connect(save, &QShortcut::activated, this, [this] {
-    if (const int n = CurrentPicture()) SavePicture(n);
-  });
-  auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), &form);
-  connect(print, &QShortcut::activated, this, [this] {
-    if (const int n = CurrentPicture()) PrintPicture(n);
-  });
 }
 
 QMenu* TPictureActions::MakeMenu(int n, QWidget* parent) {

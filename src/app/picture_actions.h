@@ -1,7 +1,8 @@
 #pragma once
 // Saving and printing the child's pictures from the main window: a menu on
-// each thumbnail (right click) and Ctrl+S / Ctrl+P in a picture room. Each
-// action takes the picture as it is at that moment; the dialogs come after.
+// each thumbnail (right click), and the main window's save and print
+// commands in a picture room. Each action takes the picture as it is at that
+// moment; the dialogs come after.
 
 #include <QImage>
 #include <QObject>

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -81,6 +82,100 @@ void RezoomTree(QWidget* widget, bool window, int from, int to) {
 void RezoomWidgets(QWidget* root, int from, int to) {
   if (!root || from == to) return;
   RezoomTree(root, root->isWindow(), from, to);
+}
+
+TWindowZoom::TWindowZoom(QWidget& window) : QObject(&window), Window_(window) {}
+
+void TWindowZoom::SetDisplay(const TDisplaySettings& stored, std::optional<int> zoomForThisRun,
+                             bool fullScreenForThisRun) {
+  Display_ = stored;
+  DisplaySet_ = true;
+  ZoomChoice_ = zoomForThisRun.value_or(stored.Zoom);
+  ZoomChoicePastFit_ = zoomForThisRun.has_value();
+  FullScreen_ = stored.FullScreen || fullScreenForThisRun;
+  PlaceOnScreen();
+  Update();
+}
+
+void TWindowZoom::PlaceOnScreen() {
+  // Without a window manager the size alone makes the window fill the screen.
+  const QScreen* screen = Window_.screen();
+  if (FullScreen_) {
+    if (screen) Window_.setGeometry(screen->geometry());
+    Window_.setWindowState((Window_.windowState() & ~Qt::WindowMaximized) | Qt::WindowFullScreen);
+  } else {
+    if (screen) {
+      const QRect area = screen->availableGeometry();
+      if (!Window_.isVisible()) Window_.move(area.topLeft());
+      Window_.resize(area.size());
+    }
+    Window_.setWindowState((Window_.windowState() & ~Qt::WindowFullScreen) | Qt::WindowMaximized);
+  }
+}
+
+void TWindowZoom::ToggleFullScreen() {
+  FullScreen_ = !FullScreen_;
+  Display_.FullScreen = FullScreen_;
+  PlaceOnScreen();
+  Update();
+}
+
+// Never past the zoom that fits: a larger one cuts the game off at the
+// screen's edges. Only the command line goes past it, for its run alone.
+void TWindowZoom::ZoomIn() {
+  const int fit = FitZoom(ZoomArea());
+  if (Zoom_ <= fit) ChooseZoom(std::min(ZoomedIn(Zoom_), fit));
+}
+
+void TWindowZoom::ZoomOut() {
+  ChooseZoom(ZoomedOut(Zoom_));
+}
+
+void TWindowZoom::ZoomToFit() {
+  ChooseZoom(FitZoom(ZoomArea()));
+}
+
+// A key that lands on the fit keeps "fit", not the number: the next start
+// may be on a smaller screen, where that number would cut the game off. A
+// zoom still past the fit is the command line's stepped down: shown for this
+// run, kept as "fit" too.
+void TWindowZoom::ChooseZoom(int zoom) {
+  const int fit = FitZoom(ZoomArea());
+  Display_.Zoom = zoom >= fit ? kZoomToFit : zoom;
+  ZoomChoicePastFit_ = zoom > fit;
+  ZoomChoice_ = ZoomChoicePastFit_ ? zoom : Display_.Zoom;
+  DisplaySet_ = true;
+  Update();
+}
+
+// Fit means the screen's area left to windows, or all of it in fullscreen.
+QSize TWindowZoom::ZoomArea() const {
+  const QScreen* screen = Window_.screen();
+  return !screen       ? QSize(kDesignClientWidth, kDesignClientHeight)
+         : FullScreen_ ? screen->geometry().size()
+                       : screen->availableGeometry().size();
+}
+
+void TWindowZoom::Update() {
+  if (!DisplaySet_) return;
+  const bool asIs = ZoomChoicePastFit_ && ZoomChoice_ >= 1 && ZoomChoice_ <= kLargestZoom;
+  const int zoom = asIs ? ZoomChoice_ : ChosenZoom(ZoomChoice_, ZoomArea());
+  if (zoom == Zoom_) return;
+  const int from = Zoom_;
+  Zoom_ = zoom;
+  emit zoomChanged(from, zoom);
+}
+
+// The zoom follows the screen the window is on: to another screen, or the
+// same one changing its size.
+void TWindowZoom::WatchScreen(QScreen* screen) {
+  for (const QMetaObject::Connection& connection : ScreenWatch_)
+    disconnect(connection);
+  ScreenWatch_ = {};
+  if (!screen) return;
+  const auto update = [this] { Update(); };
+  ScreenWatch_ = {connect(screen, &QScreen::geometryChanged, this, update),
+                  connect(screen, &QScreen::availableGeometryChanged, this, update)};
 }
 
 }  // namespace vrell

@@ -6,12 +6,16 @@
 
 #include <QFont>
 #include <QImage>
+#include <QObject>
 #include <QSize>
+#include <array>
 #include <cstddef>
+#include <optional>
 
 #include "qt/zoom_style.h"
 #include "settings/display_settings.h"
 
+class QScreen;
 class QWidget;
 
 namespace vrell {
@@ -40,5 +44,50 @@ QFont RezoomFont(QFont font, int from, int to);
 // and of every widget in it, their fixed sizes, the fonts they set
 // themselves (inherited ones follow by themselves) and their frame widths.
 void RezoomWidgets(QWidget* root, int from, int to);
+
+// How a window is shown: its zoom and whether it fills the screen. Holds the
+// stored choice (the keys change it; DisplaySettings gives it back to be
+// stored), the command line's choice for this run, and the fit of the screen
+// the window is on, which it follows. Places the window on its screen,
+// maximized or filling it. Until SetDisplay the zoom is 1.
+class TWindowZoom : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TWindowZoom(QWidget& window);
+
+  void SetDisplay(const TDisplaySettings& stored, std::optional<int> zoomForThisRun,
+                  bool fullScreenForThisRun);
+  const TDisplaySettings& DisplaySettings() const { return Display_; }
+  // The zoom shown now, 1 to kLargestZoom.
+  int Zoom() const { return Zoom_; }
+  bool FullScreen() const { return FullScreen_; }
+  void ZoomIn();
+  void ZoomOut();
+  void ZoomToFit();
+  void ToggleFullScreen();
+  // The zoom again for the window's screen, which changed or is another.
+  void Update();
+  // Follows Screen's changes of size.
+  void WatchScreen(QScreen* screen);
+
+ signals:
+  void zoomChanged(int from, int to);
+
+ private:
+  void PlaceOnScreen();
+  void ChooseZoom(int zoom);
+  QSize ZoomArea() const;
+
+  QWidget& Window_;
+  TDisplaySettings Display_;
+  bool DisplaySet_ = false;
+  int ZoomChoice_ = 0;  // what this run shows: the setting or the command line's
+  // ZoomChoice_ is shown as it is, past the fit too: the command line's.
+  bool ZoomChoicePastFit_ = false;
+  std::array<QMetaObject::Connection, 2> ScreenWatch_;
+  int Zoom_ = 1;
+  bool FullScreen_ = false;
+};
 
 }  // namespace vrell

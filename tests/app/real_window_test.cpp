@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
+#include <QStringList>
 #include <QThread>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include "qt/indexed_image.h"
 #include "qt/pixel_zoom.h"
 #include "qt/qt_user_interface.h"
+#include "settings/display_settings.h"
 #include "settings/settings.h"
 #include "settings/settings_file_store.h"
 
@@ -292,6 +294,92 @@ TEST(RealWindowZoomed, FitsAtZoomTwoTakesRealClicksAndRestartsTheSame) {
   EXPECT_EQ(GrabScreen().pixel(sky), second) << "the fill is not kept";
   again.terminate();
   EXPECT_TRUE(again.waitForFinished(10000));
+}
+
+// Presses keys through the X server's own input (xdotool) into the window
+// under the pointer.
+bool RealKeys(const QStringList& keys) {
+  QProcess tool;
+  tool.start("xdotool", QStringList{"key", "--delay", "100"} + keys);
+  return tool.waitForFinished(10000) && tool.exitCode() == 0;
+}
+
+// Waits until the screen shows Expected anywhere; whether it did within 20 s.
+bool WaitForPicture(const QImage& expected) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 20000) {
+    if (FindView(GrabScreen(), expected, 0)) return true;
+    QThread::msleep(50);
+  }
+  return false;
+}
+
+// The window's commands take real key presses of the X server: Ctrl+Z and
+// Ctrl+Y step the picture's history one step each, Ctrl+Minus, Ctrl+Plus and
+// Ctrl+0 zoom the view, and F11 goes into fullscreen, which is kept.
+TEST(RealWindowZoomed, TheCommandsTakeRealKeys) {
+  const std::string program = Env("VRELL_REAL_WINDOW_PROGRAM");
+  if (program.empty()) GTEST_SKIP() << "started without RealWindowTest.cmake";
+  if (QGuiApplication::primaryScreen()->size() != QSize(1920, 1080))
+    GTEST_SKIP() << "needs a 1920 x 1080 screen";
+  if (QProcess::execute("xdotool", {"version"}) != 0) GTEST_SKIP() << "xdotool is not installed";
+  const std::string home = std::filesystem::canonical(program).parent_path().string() + "/";
+  const std::filesystem::path saves = Env("VRELL_REAL_WINDOW_SAVES");
+  ASSERT_NO_FATAL_FAILURE(WriteSettings(saves));
+  constexpr int kZoom = 2;
+  const QImage title = ZoomImage(LibraryPicture(home + "vrell.kp8", "titlebg"), kZoom);
+
+  QProcess game;
+  game.start(QString::fromStdString(program), {});
+  ASSERT_TRUE(game.waitForStarted());
+  QImage screen;
+  const std::optional<QPoint> view = WaitForView(title, 250 * kZoom, screen);
+  ASSERT_TRUE(view.has_value()) << "the zoomed title room never showed";
+  const auto at = [&](int x, int y) { return *view + QPoint(x, y) * kZoom + QPoint(1, 1); };
+  const QPoint sky = at(35, 25);
+  ASSERT_TRUE(RealClick(at(59, 378)));  // the first thumbnail
+  QThread::msleep(1000);
+  const QRgb plain = GrabScreen().pixel(sky);
+  ASSERT_TRUE(RealClick(at(157, 296)));  // colour button 3
+  ASSERT_TRUE(RealClick(sky));
+  const QRgb first = WaitForChange(sky, plain);
+  ASSERT_TRUE(RealClick(at(286, 296)));  // colour button 6
+  ASSERT_TRUE(RealClick(sky));
+  const QRgb second = WaitForChange(sky, first);
+  ASSERT_NE(second, first) << "the fills did not reach the picture";
+
+  ASSERT_TRUE(RealKeys({"ctrl+z"}));
+  EXPECT_EQ(WaitForChange(sky, second), first) << "Ctrl+Z undoes one step";
+  ASSERT_TRUE(RealKeys({"ctrl+y"}));
+  EXPECT_EQ(WaitForChange(sky, first), second) << "Ctrl+Y redoes it";
+
+  // At zoom 1 the view shows every other pixel of the zoomed view, centred
+  // as the design centres it at the screen's size.
+  const QImage zoomed = GrabScreen().copy(QRect(*view, QSize(512, 320) * kZoom));
+  const QImage unzoomed = zoomed.scaled(512, 320);
+  const TMainWindowLayout layout =
+      TMainWindowCore::FormResize(TMainWindowCore::DesignLayout(), screen.width(), screen.height());
+  const QRect viewAtOne(layout.Frame.Left + 1, layout.Frame.Top + 1, 512, 320);
+  const QRect viewAtTwo(*view, zoomed.size());
+  ASSERT_TRUE(RealKeys({"ctrl+minus"}));
+  EXPECT_TRUE(WaitForPicture(unzoomed)) << "Ctrl+Minus";
+  ASSERT_TRUE(RealKeys({"ctrl+plus"}));
+  EXPECT_TRUE(WaitForPicture(zoomed)) << "Ctrl+Plus";
+  ASSERT_TRUE(RealKeys({"ctrl+minus"}));
+  ASSERT_TRUE(WaitForPicture(unzoomed));
+  ASSERT_TRUE(RealKeys({"ctrl+0"}));
+  EXPECT_TRUE(WaitForPicture(zoomed)) << "Ctrl+0";
+
+  ASSERT_TRUE(RealKeys({"F11"}));
+  QThread::msleep(500);
+  game.terminate();
+  ASSERT_TRUE(game.waitForFinished(10000));
+  TSettingsFileStore store(DefaultSettingsFile());
+  ASSERT_TRUE(store.OpenKey(kProductKey, false));
+  const TDisplaySettings display = ReadDisplaySettings(store);
+  EXPECT_TRUE(display.FullScreen) << "F11";
+  EXPECT_EQ(display.Zoom, kZoomToFit);
 }
 
 }  // namespace
