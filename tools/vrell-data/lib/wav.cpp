@@ -25,8 +25,10 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
   Put16(out, value >> 16);
 }
 
+// Byte by byte: the optimiser's range insert trips a false overflow warning.
 void PutTag(std::vector<std::uint8_t>& out, const char* tag) {
-  out.insert(out.end(), tag, tag + 4);
+  for (int i = 0; i < 4; ++i)
+    out.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
 std::uint32_t Get16(const std::vector<std::uint8_t>& in, std::size_t at) {
