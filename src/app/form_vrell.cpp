@@ -17,7 +17,6 @@
 #include "app/window_actions.h"
 #include "app/zoom.h"
 #include "base/first_frame_probe.h"
-#include "game/register.h"
 #include "image/kp8_library.h"
 #include "platform/user_interface.h"
 #include "settings/settings.h"
@@ -175,7 +174,6 @@ bool TFormVrell::FormCreate(const std::string& libraryFile) {
   if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
     connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { Core_.AppIdle(); });
   }
-  RegisterGameClasses();
   UI_.Cursors().Load();
   pnlAbout->setCursor(UI_.Cursors().Cursor(kAboutCursor));
   btnUndo->setCursor(UI_.Cursors().Cursor(kAboutCursor));

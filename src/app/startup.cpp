@@ -104,6 +104,101 @@ int ExportPictures(int argc, char** argv, const TCommandLineOptions& options) {
                              options.ExportScale, HomeFolder + "vrell.kp8");
 }
 
+// The settings and folders the game starts from, read once at the start.
+struct TStartSettings {
+  bool Failed = false;
+  TFolders Folders;
+  TDisplaySettings Display;
+};
+
+// The main window module's start: seed, the game's classes, the settings
+// and folders. A failure has been shown to the family already.
+TStartSettings ReadStartSettings(ISettingsStore& store, IUserInterface& ui) {
+  RandSeed(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  RegisterGameClasses();
+  TStartSettings start;
+  try {
+    ShowSplash = ReadSettings(store);
+    start.Display = ReadDisplaySettings(store);
+#ifndef _WIN32
+    // A package installs for every user at once; each user's first start
+    // does the per-user part of an installation.
+    SetUpFirstStart(store, DefaultSavesFolder().string());
+#endif
+    start.Folders = LocateFolders(store, ProgramFile());
+    HomeFolder = start.Folders.HomeFolder;
+    InstallFolder = start.Folders.InstallFolder;
+    DataFolder = start.Folders.DataFolder;
+  } catch (const std::exception& error) {
+    ui.MessageBox(TMessageKind::Plain, TMessageButtons::Ok, error.what());
+    start.Failed = true;
+  }
+  return start;
+}
+
+// Whether the display shows enough colours, asking the family when it
+// shows only sixteen.
+bool CheckDisplayColors(IUserInterface& ui) {
+  const int depth = ui.Display().ColorDepth();
+  if (depth == 1) {
+    ui.MessageBox(TMessageKind::Error, TMessageButtons::Ok, LoadResString(kMsgMonochromeDisplay));
+    return false;
+  }
+  return depth != 4 || ui.MessageBox(TMessageKind::Warning, TMessageButtons::YesNo,
+                                     LoadResString(kMsgFewColorsDisplay)) == TAnswer::Yes;
+}
+
+// The main window, the About and instructions windows made when first
+// needed, and the message loop. Returns the exit code; `display` receives
+// the zoom and fullscreen the window ends with.
+int RunMainWindow(TQtUserInterface& ui, TSingleInstance& instance,
+                  const TCommandLineOptions& options, TDisplaySettings& display) {
+  QCoreApplication::processEvents();
+
+  TFormVrell form(ui);
+  QObject::connect(&instance, &TSingleInstance::instanceMessage, &form, &TFormVrell::BringToFront);
+  // Maximized or filling the screen, at the zoom chosen; the command
+  // line's choice holds for this run only.
+  form.SetDisplay(display, options.Zoom, options.FullScreen);
+  const bool created = form.FormCreate(HomeFolder + "vrell.kp8");
+  // Declared after the form, so they go before it.
+  std::unique_ptr<TDlgAbout> about;
+  std::unique_ptr<TFormHelp> help;
+  form.SetWindowsMaker([&] {
+    const QUrl manual = QUrl::fromLocalFile(QString::fromStdString(HomeFolder) + "manual.html");
+    about = std::make_unique<TDlgAbout>(manual, ui.Cursors(), &form);
+    help = std::make_unique<TFormHelp>(&form);
+    form.SetWindows(help.get(), about.get());
+  });
+  if (!created) return 1;
+  form.show();
+  form.activateWindow();
+  QObject::connect(qApp, &QApplication::lastWindowClosed, qApp, &QApplication::quit);
+  TTerminationWatch termination;
+  QObject::connect(&termination, &TTerminationWatch::terminationRequested, &form,
+                   &TFormVrell::CloseOnRequest);
+  const int result = QApplication::exec();
+  display = form.DisplaySettings();
+  return result;
+}
+
+// Everything after the settings: the display's colours, the one running
+// game, the data files, then the windows.
+int RunGame(TQtUserInterface& ui, const TFolders& folders, const TCommandLineOptions& options,
+            TDisplaySettings& display) {
+  if (!CheckDisplayColors(ui)) return 1;
+  TSingleInstance instance;
+  const TSingleInstance::TResult lock = instance.Acquire();
+  if (lock == TSingleInstance::TResult::AnotherRunning) return 0;
+  if (lock == TSingleInstance::TResult::Failed) {
+    if (!instance.ErrorText().isEmpty())
+      ui.MessageBox(TMessageKind::Error, TMessageButtons::Ok, instance.ErrorText().toStdString());
+    return 1;
+  }
+  if (!CheckRequiredFiles(folders, ui)) return 1;
+  return RunMainWindow(ui, instance, options, display);
+}
+
 }  // namespace
 
 void NameApplication() {
@@ -138,91 +233,21 @@ int RunProgram(int argc, char** argv) {
   TQtUserInterface ui(TMainWindowCore::ApplicationTitle());
   app.OnEscapedError = [&ui](const std::string& text) { ui.ShowUnhandledError(text); };
 
-  // The main window module's start: seed, settings, folders.
-  RandSeed(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-  RegisterGameClasses();
   std::unique_ptr<ISettingsStore> store = OpenSettingsStore();
-  bool startupFailed = false;
-  TFolders folders;
-  TDisplaySettings display;
-  try {
-    ShowSplash = ReadSettings(*store);
-    display = ReadDisplaySettings(*store);
-#ifndef _WIN32
-    // A package installs for every user at once; each user's first start
-    // does the per-user part of an installation.
-    SetUpFirstStart(*store, DefaultSavesFolder().string());
-#endif
-    folders = LocateFolders(*store, ProgramFile());
-    HomeFolder = folders.HomeFolder;
-    InstallFolder = folders.InstallFolder;
-    DataFolder = folders.DataFolder;
-  } catch (const std::exception& error) {
-    ui.MessageBox(TMessageKind::Plain, TMessageButtons::Ok, error.what());
-    startupFailed = true;
+  TStartSettings start = ReadStartSettings(*store, ui);
+  if (start.Failed) {
+    WriteSettings(*store, ShowSplash);
+    return 1;
   }
+  const TDisplaySettings displayRead = start.Display;
+  const int exitCode = RunGame(ui, start.Folders, options, start.Display);
 
-  const TDisplaySettings displayRead = display;
-  int exitCode = startupFailed ? 1 : 0;
-  if (!startupFailed)
-    exitCode = [&] {
-      const int depth = ui.Display().ColorDepth();
-      if (depth == 1) {
-        ui.MessageBox(TMessageKind::Error, TMessageButtons::Ok,
-                      LoadResString(kMsgMonochromeDisplay));
-        return 1;
-      }
-      if (depth == 4 && ui.MessageBox(TMessageKind::Warning, TMessageButtons::YesNo,
-                                      LoadResString(kMsgFewColorsDisplay)) != TAnswer::Yes)
-        return 1;
-
-      TSingleInstance instance;
-      const TSingleInstance::TResult lock = instance.Acquire();
-      if (lock == TSingleInstance::TResult::AnotherRunning) return 0;
-      if (lock == TSingleInstance::TResult::Failed) {
-        if (!instance.ErrorText().isEmpty())
-          ui.MessageBox(TMessageKind::Error, TMessageButtons::Ok,
-                        instance.ErrorText().toStdString());
-        return 1;
-      }
-      if (!CheckRequiredFiles(folders, ui)) return 1;
-
-      QCoreApplication::processEvents();
-
-      TFormVrell form(ui);
-      QObject::connect(&instance, &TSingleInstance::instanceMessage, &form,
-                       &TFormVrell::BringToFront);
-      // Maximized or filling the screen, at the zoom chosen; the command
-      // line's choice holds for this run only.
-      form.SetDisplay(display, options.Zoom, options.FullScreen);
-      const bool created = form.FormCreate(HomeFolder + "vrell.kp8");
-      // Declared after the form, so they go before it.
-      std::unique_ptr<TDlgAbout> about;
-      std::unique_ptr<TFormHelp> help;
-      form.SetWindowsMaker([&] {
-        const QUrl manual = QUrl::fromLocalFile(QString::fromStdString(HomeFolder) + "manual.html");
-        about = std::make_unique<TDlgAbout>(manual, ui.Cursors(), &form);
-        help = std::make_unique<TFormHelp>(&form);
-        form.SetWindows(help.get(), about.get());
-      });
-      if (!created) return 1;
-      form.show();
-      form.activateWindow();
-      QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
-      TTerminationWatch termination;
-      QObject::connect(&termination, &TTerminationWatch::terminationRequested, &form,
-                       &TFormVrell::CloseOnRequest);
-      const int result = QApplication::exec();
-      display = form.DisplaySettings();
-      return result;
-    }();
-
-  // The module's end: the start-up option goes back into the store.
-  WriteSettings(*store, ShowSplash);
-  // The zoom and fullscreen the family chose with the keys; a choice made
-  // only on the command line is not kept. Only what changed is written, so a
+  // The module's end: the start-up option goes back into the store. The
+  // zoom and fullscreen the family chose with the keys; a choice made only
+  // on the command line is not kept. Only what changed is written, so a
   // parent's change of the other value during the run stays.
-  if (!startupFailed) WriteDisplaySettings(*store, display, displayRead);
+  WriteSettings(*store, ShowSplash);
+  WriteDisplaySettings(*store, start.Display, displayRead);
   return exitCode;
 }
 
