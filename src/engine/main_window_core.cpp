@@ -30,17 +30,6 @@ TMainWindowCore::~TMainWindowCore() {
   OwnedLibrary_.reset();
 }
 
-template <class F>
-void TMainWindowCore::Guard(F&& action) {
-  try {
-    action();
-  } catch (const std::exception& e) {
-    UI_.ShowUnhandledError(e.what());
-  } catch (...) {
-    UI_.ShowUnhandledError("Unknown error");
-  }
-}
-
 std::string TMainWindowCore::VersionText() {
   return "V1.6.0 (1999-10-17)";
 }
@@ -102,7 +91,7 @@ void TMainWindowCore::StartWorld() {
 TTickOutcome TMainWindowCore::TickTimer(bool maximized) {
   TTickOutcome outcome;
   if (World_ == nullptr) return outcome;
-  Guard([&] {
+  RunGuarded(UI_, [&] {
     VersionVisible_ = maximized && UI_.IsCapsLockOn();
     const std::uint32_t now = UI_.TickCount();
     if (!HaveLastTickTime_) {
@@ -126,7 +115,7 @@ void TMainWindowCore::AppIdle() {
 
 bool TMainWindowCore::FormClose() {
   bool saved = false;
-  Guard([&] { saved = World_ == nullptr || World_->Save("1"); });
+  RunGuarded(UI_, [&] { saved = World_ == nullptr || World_->Save("1"); });
   return saved;
 }
 
@@ -135,7 +124,7 @@ void TMainWindowCore::CancelClose() {
 }
 
 void TMainWindowCore::PaintThumb(int index) {
-  Guard([&] {
+  RunGuarded(UI_, [&] {
     if (index < 1 || index > 4 || Library_ == nullptr) return;
     THotImage* thumb = Thumbs[static_cast<std::size_t>(index)];
     TKP8ImageData* surface = thumb != nullptr ? thumb->GetImageData() : nullptr;
@@ -152,7 +141,7 @@ void TMainWindowCore::PaintThumb(int index) {
 }
 
 void TMainWindowCore::HighlightThumb(int index, bool on) {
-  Guard([&] {
+  RunGuarded(UI_, [&] {
     if (ThumbUp_ == nullptr || ThumbDown_ == nullptr) return;
     if (SelectedPic_ != 0 && (!on || index != SelectedPic_)) {
       const int old = SelectedPic_;
@@ -172,7 +161,7 @@ void TMainWindowCore::HighlightThumb(int index, bool on) {
 }
 
 void TMainWindowCore::PicClick(int index) {
-  Guard([&] {
+  RunGuarded(UI_, [&] {
     // While a room change or a load is under way a click would start
     // another one inside it and leave the frame and the picture apart.
     if (World_ == nullptr || World_->IsInactive()) return;
@@ -183,7 +172,7 @@ void TMainWindowCore::PicClick(int index) {
 }
 
 void TMainWindowCore::PicPaint(int index, const TRect& clip) {
-  Guard([&] {
+  RunGuarded(UI_, [&] {
     if (index < 1 || index > 4) return;
     THotImage* thumb = Thumbs[static_cast<std::size_t>(index)];
     if (thumb == nullptr) return;
@@ -262,40 +251,40 @@ TMainWindowLayout TMainWindowCore::FormResize(const TMainWindowLayout& layout,
 
 void TMainWindowCore::ViewMouseDown(TMouseButton button, std::uint8_t shift, std::int32_t x,
                                     std::int32_t y) {
-  Guard([&] {
+  RunGuarded(UI_, [&] {
     if (World_ != nullptr) World_->ViewMouseDown(button, shift, x, y);
   });
 }
 
 void TMainWindowCore::ViewMouseUp(TMouseButton button, std::uint8_t shift, std::int32_t x,
                                   std::int32_t y) {
-  Guard([&] {
+  RunGuarded(UI_, [&] {
     if (World_ != nullptr) World_->ViewMouseUp(button, shift, x, y);
   });
 }
 
 void TMainWindowCore::ViewMouseMove(std::uint8_t shift, std::int32_t x, std::int32_t y) {
-  Guard([&] {
+  RunGuarded(UI_, [&] {
     if (World_ != nullptr) World_->ViewMouseMove(shift, x, y);
   });
 }
 
 bool TMainWindowCore::KeyDown(const TKeyStroke& key) {
   bool used = false;
-  Guard([&] {
+  RunGuarded(UI_, [&] {
     if (World_ != nullptr) used = World_->ViewKeyDown(key);
   });
   return used;
 }
 
 void TMainWindowCore::UndoClick() {
-  Guard([&] {
+  RunGuarded(UI_, [&] {
     if (World_ != nullptr) World_->ViewUndo();
   });
 }
 
 void TMainWindowCore::RedoClick() {
-  Guard([&] {
+  RunGuarded(UI_, [&] {
     if (World_ != nullptr) World_->ViewRedo();
   });
 }
@@ -311,7 +300,7 @@ THistoryButtons TMainWindowCore::HistoryButtons() const {
 }
 
 void TMainWindowCore::ViewPaint(const TRect& clip) {
-  Guard([&] {
+  RunGuarded(UI_, [&] {
     if (World_ != nullptr) World_->ViewPaint(clip);
   });
 }

@@ -121,10 +121,6 @@ class TMainWindowCore final : public IMainWindow {
   TKP8Library* Library() const { return Library_; }
 
  private:
-  // Runs Action, turning any error into the platform's unhandled-error box.
-  template <class F>
-  void Guard(F&& action);
-
   // Runs OpenLibrary, then StartWorld; any error ends in the start-up box.
   template <class F>
   bool Create(F&& openLibrary);
