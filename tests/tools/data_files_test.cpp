@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "base/whole_file.h"
+#include "build_bin.h"
 #include "coloring/catalogue.h"
 #include "coloring/picture_map.h"
 #include "data_build.h"
@@ -23,12 +24,6 @@
 namespace vrell::pipeline {
 namespace {
 namespace fs = std::filesystem;
-
-fs::path BinDir() {
-  const char* build = std::getenv("VRELL_BUILD_DIR");
-  if (build == nullptr) throw std::runtime_error("VRELL_BUILD_DIR is not set (run through ctest)");
-  return fs::path(build) / "bin";
-}
 
 class BuiltData : public ::testing::Test {
  protected:
