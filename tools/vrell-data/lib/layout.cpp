@@ -190,8 +190,8 @@ class TLayoutRunner {
         text = Language_.Catalogue->Translate(kPictureWordsContext, english);
     }
     if (const char32_t missing = Font_.Missing(text))
-      Fail(Language_.Code + ": \"" + text + "\" has a letter the font lacks: '" +
-           EncodeUtf8(std::u32string(1, missing)) + "'");
+      Fail(Language_.Code + ": no glyph for '" + EncodeUtf8(std::u32string(1, missing)) +
+           "' in \"" + text + "\"");
 
     // One line at the text's scale, else two, else one or two at the smaller
     // scale, the first arrangement that fits.
@@ -227,7 +227,8 @@ class TLayoutRunner {
     }
     Fail(Language_.Code + ": \"" + english + "\"" +
          (text == english ? "" : " as \"" + text + "\"") + " is " + std::to_string(leastOverflow) +
-         " pixels too wide for its place (" + std::to_string(place) + " pixels)");
+         (leastOverflow == 1 ? " pixel" : " pixels") + " too wide for its place (" +
+         std::to_string(place) + " pixels)");
   }
 
   // Text in two lines, broken at the blank that makes the wider line
