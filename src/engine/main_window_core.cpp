@@ -1,5 +1,8 @@
 #include "engine/main_window_core.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "base/exceptions.h"
 #include "engine/globals.h"
 #include "engine/room.h"
@@ -52,11 +55,25 @@ bool TMainWindowCore::Create(F&& openLibrary) {
   }
 }
 
-bool TMainWindowCore::FormCreate(const std::string& libraryFile) {
+bool OpenLanguageLibrary(TKP8Library& library, const std::string& language) {
+  const bool plain = !language.empty() && std::all_of(language.begin(), language.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  });
+  if (!plain || language == "en") return false;
+  const std::filesystem::path file =
+      std::filesystem::path(library.FileName).parent_path() / ("vrell-" + language + ".kp8");
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return false;
+  library.OpenOverride(file.string());
+  return true;
+}
+
+bool TMainWindowCore::FormCreate(const std::string& libraryFile, const std::string& language) {
   return Create([&] {
     OwnedLibrary_ = std::make_unique<TKP8Library>(UI_.Display());
     Library_ = OwnedLibrary_.get();
     Library_->Open(libraryFile);
+    OpenLanguageLibrary(*Library_, language);
   });
 }
 

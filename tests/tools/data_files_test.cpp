@@ -160,6 +160,28 @@ TEST_F(BuiltData, EveryImageTheProgramAsksForIsThereAtItsSize) {
   }
 }
 
+// Each language's library opens over vrell.kp8 (same palette, images it
+// has at their sizes) and replaces exactly the images with words, which
+// differ from the English ones.
+TEST_F(BuiltData, EachLanguageReplacesTheImagesWithWords) {
+  std::istringstream languages(VRELL_LANGUAGES);
+  for (std::string language; languages >> language;) {
+    SCOPED_TRACE(language);
+    TKP8Library english(Display);
+    english.Open((BinDir() / "vrell.kp8").string());
+    ASSERT_NO_THROW(english.OpenOverride((BinDir() / ("vrell-" + language + ".kp8")).string()));
+    std::set<std::string> replaced;
+    for (const auto& [name, position] : english.Override()->NameIndex)
+      replaced.insert(name);
+    EXPECT_EQ(replaced, (std::set<std::string>{"ldsv_gfx", "titlebg", "vrellbg"}));
+    TImageNode* node = english.LoadImage("ldsv_gfx");
+    const std::vector<std::uint8_t> drawn = PixelsOf(*english.GetImageData(node));
+    EXPECT_NE(drawn, Pixels("ldsv_gfx").Pixels);
+    english.ReleaseImageData(node);
+    english.ReleaseImage(node);
+  }
+}
+
 TEST(DataFiles, TheSameSourcesGiveTheSameBytes) {
   const fs::path out =
       fs::temp_directory_path() / ("vrell-data-rebuild-" + std::to_string(::getpid()));
