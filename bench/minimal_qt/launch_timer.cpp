@@ -79,8 +79,7 @@ int main(int argc, char** argv) {
         inLine = false;
         const auto equals = line.find('=');
         if (equals != std::string::npos)
-          stages.emplace_back(line.substr(0, equals),
-                              std::atof(line.c_str() + equals + 1) - start);
+          stages.emplace_back(line.substr(0, equals), std::atof(line.c_str() + equals + 1) - start);
       } else if (byte == '@') {
         inLine = true;
         line.clear();
