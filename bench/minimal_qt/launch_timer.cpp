@@ -1,6 +1,7 @@
 // launch_timer SECONDS PROGRAM [ARGS...]
 //
-// Starts PROGRAM with VRELL_FIRST_FRAME_FD set to a pipe, and prints
+// Starts PROGRAM with VRELL_FIRST_FRAME_FD set to a pipe (and
+// VRELL_START_STAGES, so the game writes its stages there), and prints
 //   first_frame_ms=<ms from just before the start to the byte 'F' on the pipe>
 //   stage_<name>_ms=<ms from just before the start to each stage>
 //   peak_rss_kb=<the program's peak resident memory after SECONDS>
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   if (child == 0) {
     close(probe[0]);
     setenv("VRELL_FIRST_FRAME_FD", std::to_string(probe[1]).c_str(), 1);
+    setenv("VRELL_START_STAGES", "1", 1);
     execv(argv[2], argv + 2);
     _exit(127);
   }

@@ -21,6 +21,14 @@ int ProbeDescriptor() {
   return fd;
 }
 
+bool StagesWanted() {
+  static const bool wanted = [] {
+    const char* text = std::getenv("VRELL_START_STAGES");
+    return text && *text && *text != '0';
+  }();
+  return wanted;
+}
+
 bool Reported = false;
 
 }  // namespace
@@ -30,7 +38,7 @@ bool FirstFrameWanted() {
 }
 
 void MarkStartStage([[maybe_unused]] const char* name) {
-  if (!FirstFrameWanted()) return;
+  if (!FirstFrameWanted() || !StagesWanted()) return;
 #ifndef _WIN32
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);

@@ -1,11 +1,12 @@
 #pragma once
 // For the whole-process start-up benchmark (bench/startup.sh): when the
-// environment variable VRELL_FIRST_FRAME_FD names an open descriptor, the
-// start writes to it a line "@<stage>=<milliseconds>\n" as it reaches each of
-// its stages, timed on the system's monotonic clock (the clock the benchmark
-// times the process with), and one byte 'F' right after the view has first
-// been painted with the game's pixels; then the descriptor is closed. Without
-// the variable nothing is written and nothing is timed.
+// environment variable VRELL_FIRST_FRAME_FD names an open descriptor, one
+// byte 'F' is written to it right after the view has first been painted with
+// the game's pixels; then the descriptor is closed. When VRELL_START_STAGES is
+// set too (not to 0), the start first writes there a line
+// "@<stage>=<milliseconds>\n" as it reaches each of its stages, timed on the
+// system's monotonic clock (the clock the benchmark times the process with).
+// Without the variables nothing is written and nothing is timed.
 
 namespace vrell {
 

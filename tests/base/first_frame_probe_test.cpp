@@ -20,11 +20,12 @@ double MonotonicMs() {
 
 // What the benchmark's launch timer reads: the stages as lines timed on its
 // own clock, then the frame's byte, then the end of the pipe; nothing after.
-// The descriptor is read once per process, so this is the one test that sets it.
+// The variables are read once per process, so this is the one test that sets them.
 TEST(FirstFrameProbe, WritesStagesOnTheMonotonicClockThenTheFrameAndCloses) {
   int pipeEnds[2];
   ASSERT_EQ(pipe(pipeEnds), 0);
   ASSERT_EQ(setenv("VRELL_FIRST_FRAME_FD", std::to_string(pipeEnds[1]).c_str(), 1), 0);
+  ASSERT_EQ(setenv("VRELL_START_STAGES", "1", 1), 0);
   const double before = MonotonicMs();
   MarkStartStage("settings");
   const double after = MonotonicMs();
