@@ -1,23 +1,43 @@
 #!/usr/bin/env bash
-# Whole-process start-up of the game against a minimal Qt 6 Widgets program
-# that shows one 512 x 320 palette image in a window of that size, measured
-# the same way in the same run, in one Xvfb server per screen size: the game
-# at zoom 1 on 1024 x 768, and at the zoom that fits (2 and 4) on 1920 x 1080
-# and 3840 x 2160:
+# Whole-process start-up of the game against two Qt 6 Widgets yardsticks
+# (bench/minimal_qt/), measured the same way in the same run, in one Xvfb
+# server per screen size: the game at zoom 1 on 1024 x 768, and at the zoom
+# that fits (2 and 4) on 1920 x 1080 and 3840 x 2160.
+#   fair Qt:    the work of the game's first frame and nothing more: a
+#               maximized window, one label in the game's font, the title's and
+#               the four thumbnails' palette images at the game's zoom;
+#   minimal Qt: one 512 x 320 palette image in a window of that size.
+# Timed by launch_timer:
 #   first frame: from just before the process starts to its first frame shown
 #                (the title room for the game);
-#   peak RSS:    the process's peak resident memory 5 seconds after its start.
-# Each program runs RUNS times (default 9), alternating, after one warm-up
-# run each. Printed and written to build/bench-startup/: the processor, the
-# load, the medians of each program and the median of the ratios of the runs
-# side by side (a game run and the minimal run right after it share the
-# machine's load, so that ratio holds on a busy or a different machine).
+#   peak RSS:    the process's peak resident memory 5 seconds after its start;
+#   stages:      the game's own marks on the same clock (before main, Qt's
+#                application object, settings, data files, the window, the
+#                engine's start, showing, the first paint).
+# Each round starts every game case, then the fair and the minimal
+# yardstick, RUNS rounds (default 9) after one warm-up round. Printed and
+# written to build/bench-startup/: the processor, the load, the medians of
+# each program, the median of the ratios of the runs of one round (they share
+# the machine's load, so the ratio holds on a busy or a different machine),
+# and the median of each stage.
+#
+# Game cases, from the arguments or else CASES (default: plain), each a label
+# optionally followed by ':' and settings separated by ',': VAR=VALUE sets the
+# environment, anything starting with '-' is a command-line argument.
+# Shorthands:
+#   plain              the game as the family starts it
+#   lang=XX            --lang XX
+#   sound-off-server   PULSE_SERVER=unix:/nonexistent (no sound server)
+# e.g. bench/startup.sh plain lang=de 'german:LANG=de_DE.UTF-8' sound-off-server
+# Every case after the first is also given as a ratio to the first.
 # Results worth keeping go, dated, into docs/measurements/startup.md.
-# Usage: bench/startup.sh
+# Usage: [RUNS=N] [SCREENS="1024x768:1 ..."] bench/startup.sh [CASE...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${RUNS:-9}"
 build=build/bench-startup
+if [ $# -gt 0 ]; then cases=("$@"); else read -r -a cases <<<"${CASES:-plain}"; fi
+read -r -a screens <<<"${SCREENS:-1024x768:1 1920x1080:2 3840x2160:4}"
 
 scripts/install-deps.sh build
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -25,6 +45,26 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$build" --target vrell vrell-settings vrell_data >/dev/null
 cmake -S bench/minimal_qt -B "$build/minimal_qt" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build/minimal_qt" >/dev/null
+
+# One line per case, separated by '|': label, environment, arguments (words
+# separated by spaces).
+case_table="$build/startup-cases.txt"
+: >"$case_table"
+for spec in "${cases[@]}"; do
+  label=${spec%%:*} env=() args=()
+  settings=""
+  [[ "$spec" == *:* ]] && settings=${spec#*:}
+  case "$label" in
+    plain) ;;
+    lang=*) args+=(--lang "${label#lang=}") ;;
+    sound-off-server) env+=(PULSE_SERVER=unix:/nonexistent) ;;
+  esac
+  IFS=',' read -r -a extra <<<"$settings"
+  for setting in "${extra[@]}"; do
+    if [[ "$setting" == -* ]]; then args+=("$setting"); else env+=("$setting"); fi
+  done
+  printf '%s|%s|%s\n' "$label" "${env[*]}" "${args[*]}" >>"$case_table"
+done
 
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 work=$(mktemp -d)
@@ -37,46 +77,92 @@ chmod 700 "$work/runtime"
   --string Directory "$work/saves" --integer SplashScreen 0 --integer Zoom 0
 
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
-export GAME="$PWD/$build/bin/vrell" MINIMAL="$PWD/$build/minimal_qt/minimal_qt"
-export TIMER="$PWD/$build/minimal_qt/launch_timer" RUNS="$runs"
-screens=("1024x768:1" "1920x1080:2" "3840x2160:4")
+export GAME="$PWD/$build/bin/vrell" FAIR="$PWD/$build/minimal_qt/fair_qt"
+export MINIMAL="$PWD/$build/minimal_qt/minimal_qt" TIMER="$PWD/$build/minimal_qt/launch_timer"
+export RUNS="$runs" CASE_TABLE="$PWD/$case_table"
 for entry in "${screens[@]}"; do
+  # Lines of OUT: round, program (game:LABEL, fair or minimal), key, value.
   export OUT="$work/results-${entry#*:}"
   xvfb-run -a -s "-screen 0 ${entry%:*}x24" bash -c '
     set -euo pipefail
-    for program in "$GAME" "$MINIMAL"; do "$TIMER" 5 "$program" >/dev/null; done
-    for ((i = 0; i < RUNS; i++)); do
-      for name in game minimal; do
-        program=$GAME; [ "$name" = minimal ] && program=$MINIMAL
-        "$TIMER" 5 "$program" | sed "s/^/$name /" >>"$OUT"
+    for ((i = 0; i <= RUNS; i++)); do
+      while IFS="|" read -r label env args; do
+        read -r -a envs <<<"$env"; read -r -a argv <<<"$args"
+        round=$i; [ "$i" -eq 0 ] && round=warm-up
+        # The timer hands its environment on: the settings of a case reach the game alone.
+        (for setting in "${envs[@]}"; do export "$setting"; done
+          "$TIMER" 5 "$GAME" "${argv[@]}" 2>/dev/null) |
+          awk -v r="$round" -v n="game:$label" -F= "{ print r, n, \$1, \$2 }" >>"$OUT"
+      done <"$CASE_TABLE"
+      for name in fair minimal; do
+        program=$FAIR; [ "$name" = minimal ] && program=$MINIMAL
+        round=$i; [ "$i" -eq 0 ] && round=warm-up
+        "$TIMER" 5 "$program" | awk -v r="$round" -v n="$name" -F= "{ print r, n, \$1, \$2 }" >>"$OUT"
       done
     done'
 done
 
 cpu=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-values() { awk -v n="$1" -v k="$2" '$1 == n { split($2, p, "="); if (p[1] == k) print p[2] }' "$3"; }
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# The value of KEY for PROGRAM in each measured round, in round order.
+values() { awk -v p="$1" -v k="$2" '$1 != "warm-up" && $2 == p && $3 == k { print $1, $4 }' "$3" | sort -n | cut -d' ' -f2; }
 value() { values "$@" | median; }
-# The ratio of each game run to the minimal run after it, then their median.
-ratio() { paste <(values game "$1" "$2") <(values minimal "$1" "$2") | awk '{ print $1 / $2 }' | median; }
+# The ratio of each run of A to the run of B in the same round, then their median.
+ratio() { paste <(values "$1" "$3" "$4") <(values "$2" "$3" "$4") | awk '{ print $1 / $2 }' | median; }
+# The game's stages: the time from the mark before to each mark, per run.
+stages=(main application settings data_files window engine shown first_paint)
+stage_names=("before main" "Qt's application object" "settings" "display check, lock, data files"
+  "the main window, placed and zoomed" "the engine's start" "showing" "first paint")
+stage() {  # stage PROGRAM INDEX FILE
+  local from=""; [ "$2" -gt 0 ] && from=${stages[$(($2 - 1))]}
+  awk -v p="$1" -v k="stage_${stages[$2]}_ms" -v f="stage_${from}_ms" '
+    $1 != "warm-up" && $2 == p { v[$1, $3] = $4; rounds[$1] = 1 }
+    END { for (r in rounds) if ((r, k) in v) print v[r, k] - ((r, f) in v ? v[r, f] : 0) }' "$3" | median
+}
 
+labels=()
+while IFS="|" read -r label _; do labels+=("$label"); done <"$case_table"
 report="$build/startup-results.txt"
+row() { awk -v l="$1" -v a="$2" -v b="$3" -v c="$4" -v r="$5" -v s="$6" -v d="$7" \
+  'BEGIN { printf "%-40s %9.1f %9.1f %9.1f %7.2f %7.2f\n", l, a / d, b / d, c / d, r, s }'; }
 {
   echo "Whole-process start-up, median of $runs runs each, Xvfb at each screen size (24 bits), $(date -u +%F)"
   echo "Processor: $cpu ($(nproc) CPUs); load average before: $load_before, after: $load_after"
-  printf '%-40s %12s %12s %8s\n' "" "game" "minimal Qt" "ratio"
-  for entry in "${screens[@]}"; do
-    zoom=${entry#*:} screen=${entry%:*} out="$work/results-${entry#*:}"
-    game_frame=$(value game first_frame_ms "$out"); minimal_frame=$(value minimal first_frame_ms "$out")
-    game_rss=$(value game peak_rss_kb "$out"); minimal_rss=$(value minimal peak_rss_kb "$out")
-    frame_ratio=$(ratio first_frame_ms "$out"); rss_ratio=$(ratio peak_rss_kb "$out")
-    awk -v g="$game_frame" -v m="$minimal_frame" -v r="$frame_ratio" \
-      -v l="first frame (ms), zoom $zoom on $screen" \
-      'BEGIN { printf "%-40s %12.1f %12.1f %8.2f\n", l, g, m, r }'
-    awk -v g="$game_rss" -v m="$minimal_rss" -v r="$rss_ratio" \
-      -v l="peak RSS after 5 s (MB), zoom $zoom" \
-      'BEGIN { printf "%-40s %12.1f %12.1f %8.2f\n", l, g / 1024, m / 1024, r }'
+  echo "Game cases: ${cases[*]}"
+  for label in "${labels[@]}"; do
+    game="game:$label"
+    echo
+    printf '%-40s %9s %9s %9s %7s %7s\n' "game: $label" "game" "fair Qt" "minimal" "/fair" "/minimal"
+    for entry in "${screens[@]}"; do
+      zoom=${entry#*:} screen=${entry%:*} out="$work/results-${entry#*:}"
+      row "first frame (ms), zoom $zoom on $screen" "$(value "$game" first_frame_ms "$out")" \
+        "$(value fair first_frame_ms "$out")" "$(value minimal first_frame_ms "$out")" \
+        "$(ratio "$game" fair first_frame_ms "$out")" "$(ratio "$game" minimal first_frame_ms "$out")" 1
+      row "peak RSS after 5 s (MB), zoom $zoom" "$(value "$game" peak_rss_kb "$out")" \
+        "$(value fair peak_rss_kb "$out")" "$(value minimal peak_rss_kb "$out")" \
+        "$(ratio "$game" fair peak_rss_kb "$out")" "$(ratio "$game" minimal peak_rss_kb "$out")" 1024
+    done
+    if [ "$label" != "${labels[0]}" ]; then
+      for entry in "${screens[@]}"; do
+        out="$work/results-${entry#*:}"
+        awk -v l="$label" -v p="${labels[0]}" -v z="${entry#*:}" \
+          -v f="$(ratio "$game" "game:${labels[0]}" first_frame_ms "$out")" \
+          -v m="$(ratio "$game" "game:${labels[0]}" peak_rss_kb "$out")" \
+          'BEGIN { printf "%s against %s, zoom %s: first frame %.3f, peak RSS %.3f\n", l, p, z, f, m }'
+      done
+    fi
+    echo "stages of the start (ms from the mark before; median)"
+    printf '%-40s' ""; for entry in "${screens[@]}"; do printf ' %9s' "zoom ${entry#*:}"; done; echo
+    for ((s = 0; s < ${#stages[@]}; s++)); do
+      printf '%-40s' "${stage_names[$s]}"
+      for entry in "${screens[@]}"; do
+        printf ' %9.1f' "$(stage "$game" "$s" "$work/results-${entry#*:}")"
+      done
+      echo
+    done
   done
-  echo "ratio: the median of the ratios of each game run to the minimal run right after it"
+  echo
+  echo "ratio: the median of the ratios of each game run to the yardstick's run in the same round"
 } | tee "$report"
+cat "$work"/results-* >"$build/startup-runs.txt"

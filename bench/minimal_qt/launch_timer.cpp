@@ -1,9 +1,13 @@
 // launch_timer SECONDS PROGRAM [ARGS...]
 //
-// Starts PROGRAM with VRELL_FIRST_FRAME_FD set to a pipe, and prints
-//   first_frame_ms=<ms from just before the start to the byte on the pipe>
+// Starts PROGRAM with VRELL_FIRST_FRAME_FD set to a pipe (and
+// VRELL_START_STAGES, so the game writes its stages there), and prints
+//   first_frame_ms=<ms from just before the start to the byte 'F' on the pipe>
+//   stage_<name>_ms=<ms from just before the start to each stage>
 //   peak_rss_kb=<the program's peak resident memory after SECONDS>
 // then ends the program with SIGTERM. first_frame_ms is -1 when no byte came.
+// Before the byte a program may write lines "@<name>=<ms>\n", the time it
+// reached a stage of its start on CLOCK_MONOTONIC, the clock timed here too.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -16,6 +20,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -48,25 +54,51 @@ int main(int argc, char** argv) {
   if (child == 0) {
     close(probe[0]);
     setenv("VRELL_FIRST_FRAME_FD", std::to_string(probe[1]).c_str(), 1);
+    setenv("VRELL_START_STAGES", "1", 1);
     execv(argv[2], argv + 2);
     _exit(127);
   }
   close(probe[1]);
   double firstFrame = -1;
+  std::vector<std::pair<std::string, double>> stages;
+  std::string line;
+  bool inLine = false;
   pollfd wait{probe[0], POLLIN, 0};
   const double deadline = start + seconds * 1000.0;
   while (NowMs() < deadline) {
     const int left = static_cast<int>(deadline - NowMs());
-    if (poll(&wait, 1, left > 0 ? left : 0) > 0) {
-      char byte;
-      if (read(probe[0], &byte, 1) == 1 && firstFrame < 0) firstFrame = NowMs() - start;
-      wait.fd = -1;  // one byte is all; sleep out the rest
+    if (poll(&wait, 1, left > 0 ? left : 0) <= 0 || wait.fd < 0) continue;
+    char bytes[512];
+    const ssize_t count = read(probe[0], bytes, sizeof bytes);
+    const double now = NowMs();
+    for (ssize_t i = 0; i < count; ++i) {
+      const char byte = bytes[i];
+      if (inLine) {
+        if (byte != '\n') {
+          line += byte;
+          continue;
+        }
+        inLine = false;
+        const auto equals = line.find('=');
+        if (equals != std::string::npos)
+          stages.emplace_back(line.substr(0, equals), std::atof(line.c_str() + equals + 1) - start);
+      } else if (byte == '@') {
+        inLine = true;
+        line.clear();
+      } else if (byte == 'F' && firstFrame < 0) {
+        firstFrame = now - start;
+      }
     }
+    // The frame's byte is the last; sleep out the rest.
+    if (count <= 0 || firstFrame >= 0) wait.fd = -1;
   }
   const long peak = PeakRssKb(child);
   kill(child, SIGTERM);
   int status = 0;
   waitpid(child, &status, 0);
-  std::printf("first_frame_ms=%.1f\npeak_rss_kb=%ld\n", firstFrame, peak);
+  std::printf("first_frame_ms=%.1f\n", firstFrame);
+  for (const auto& [name, at] : stages)
+    std::printf("stage_%s_ms=%.1f\n", name.c_str(), at);
+  std::printf("peak_rss_kb=%ld\n", peak);
   return 0;
 }

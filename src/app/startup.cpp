@@ -20,6 +20,7 @@
 #include "app/single_instance.h"
 #include "app/termination.h"
 #include "app/zoom.h"
+#include "base/first_frame_probe.h"
 #include "base/messages.h"
 #include "base/random.h"
 #include "engine/globals.h"
@@ -133,6 +134,7 @@ TStartSettings ReadStartSettings(ISettingsStore& store, IUserInterface& ui) {
     ui.MessageBox(TMessageKind::Plain, TMessageButtons::Ok, error.what());
     start.Failed = true;
   }
+  MarkStartStage("settings");
   return start;
 }
 
@@ -160,7 +162,9 @@ int RunMainWindow(TQtUserInterface& ui, TSingleInstance& instance,
   // Maximized or filling the screen, at the zoom chosen; the command
   // line's choice holds for this run only.
   form.SetDisplay(display, options.Zoom, options.FullScreen);
+  MarkStartStage("window");
   const bool created = form.FormCreate(HomeFolder + "vrell.kp8");
+  MarkStartStage("engine");
   // Declared after the form, so they go before it.
   std::unique_ptr<TDlgAbout> about;
   std::unique_ptr<TFormHelp> help;
@@ -173,6 +177,7 @@ int RunMainWindow(TQtUserInterface& ui, TSingleInstance& instance,
   if (!created) return 1;
   form.show();
   form.activateWindow();
+  MarkStartStage("shown");
   QObject::connect(qApp, &QApplication::lastWindowClosed, qApp, &QApplication::quit);
   TTerminationWatch termination;
   QObject::connect(&termination, &TTerminationWatch::terminationRequested, &form,
@@ -196,6 +201,7 @@ int RunGame(TQtUserInterface& ui, const TFolders& folders, const TCommandLineOpt
     return 1;
   }
   if (!CheckRequiredFiles(folders, ui)) return 1;
+  MarkStartStage("data_files");
   return RunMainWindow(ui, instance, options, display);
 }
 
@@ -211,6 +217,7 @@ void NameApplication() {
 }
 
 int RunProgram(int argc, char** argv) {
+  MarkStartStage("main");
   // The command line is settled before anything needs a display, so help,
   // version and usage mistakes answer without one and never show a window.
   const TCommandLine commandLine = ParseCommandLine(ProcessArguments(argc, argv));
@@ -233,6 +240,7 @@ int RunProgram(int argc, char** argv) {
   TQtUserInterface ui(TMainWindowCore::ApplicationTitle());
   app.OnEscapedError = [&ui](const std::string& text) { ui.ShowUnhandledError(text); };
 
+  MarkStartStage("application");
   std::unique_ptr<ISettingsStore> store = OpenSettingsStore();
   TStartSettings start = ReadStartSettings(*store, ui);
   if (start.Failed) {

@@ -1,8 +1,11 @@
 #include "base/first_frame_probe.h"
 
+#include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 
 #ifndef _WIN32
+#include <time.h>
 #include <unistd.h>
 #endif
 
@@ -18,6 +21,14 @@ int ProbeDescriptor() {
   return fd;
 }
 
+bool StagesWanted() {
+  static const bool wanted = [] {
+    const char* text = std::getenv("VRELL_START_STAGES");
+    return text && *text && *text != '0';
+  }();
+  return wanted;
+}
+
 bool Reported = false;
 
 }  // namespace
@@ -26,8 +37,24 @@ bool FirstFrameWanted() {
   return ProbeDescriptor() >= 0 && !Reported;
 }
 
+void MarkStartStage([[maybe_unused]] const char* name) {
+  if (!FirstFrameWanted() || !StagesWanted()) return;
+#ifndef _WIN32
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  char line[96];
+  const int length = std::snprintf(
+      line, sizeof line, "@%s=%.3f\n", name,
+      static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6);
+  if (length <= 0 || static_cast<std::size_t>(length) >= sizeof line) return;
+  [[maybe_unused]] const auto written =
+      ::write(ProbeDescriptor(), line, static_cast<std::size_t>(length));
+#endif
+}
+
 void ReportFirstFrame() {
   if (!FirstFrameWanted()) return;
+  MarkStartStage("first_paint");
   Reported = true;
 #ifndef _WIN32
   const char byte = 'F';

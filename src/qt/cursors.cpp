@@ -3,6 +3,8 @@
 #include <QBitmap>
 #include <QPainter>
 #include <QPainterPath>
+#include <cstddef>
+#include <cstring>
 
 #include "platform/user_interface.h"
 
@@ -132,14 +134,25 @@ QPoint GameCursorHotSpot(int number) {
 namespace {
 
 // Every pixel of a one-bit image repeated into a Zoom x Zoom block; the
-// colour table stays, so the pixels keep their meaning.
+// colour table stays, so the pixels keep their meaning. Written a row of bits
+// at a time: a pixel at a time took milliseconds at the larger zooms.
 QBitmap ZoomBitmap(const QBitmap& bitmap, int zoom) {
-  const QImage plain = bitmap.toImage();
-  QImage zoomed(plain.width() * zoom, plain.height() * zoom, plain.format());
+  const QImage plain = bitmap.toImage().convertToFormat(QImage::Format_MonoLSB);
+  QImage zoomed(plain.width() * zoom, plain.height() * zoom, QImage::Format_MonoLSB);
   zoomed.setColorTable(plain.colorTable());
-  for (int y = 0; y < zoomed.height(); ++y)
-    for (int x = 0; x < zoomed.width(); ++x)
-      zoomed.setPixel(x, y, plain.pixelIndex(x / zoom, y / zoom));
+  zoomed.fill(0);
+  const auto rowBytes = static_cast<std::size_t>(zoomed.bytesPerLine());
+  for (int y = 0; y < plain.height(); ++y) {
+    const uchar* from = plain.constScanLine(y);
+    uchar* row = zoomed.scanLine(y * zoom);
+    for (int x = 0; x < plain.width(); ++x) {
+      if (((from[x >> 3] >> (x & 7)) & 1) == 0) continue;
+      for (int z = x * zoom; z < (x + 1) * zoom; ++z)
+        row[z >> 3] = static_cast<uchar>(row[z >> 3] | (1 << (z & 7)));
+    }
+    for (int copy = 1; copy < zoom; ++copy)
+      std::memcpy(zoomed.scanLine(y * zoom + copy), row, rowBytes);
+  }
   return QBitmap::fromImage(zoomed);
 }
 

@@ -140,5 +140,33 @@ TEST(Cursors, FiveTwoColourCursorsWithTheirHotSpotsOnTheShape) {
   EXPECT_EQ(table.Cursor(42).shape(), Qt::ArrowCursor);
 }
 
+// At a zoom every pixel of the bitmap and the mask is a Zoom x Zoom block of
+// the pixel at zoom 1 (an odd zoom puts blocks across the bytes of a row).
+TEST(Cursors, ZoomedCursorsAreTheBlocksOfThePlainOnes) {
+  TCursorTable plain;
+  plain.Load();
+  for (const int zoom : {3, 4}) {
+    TCursorTable zoomed;
+    zoomed.SetZoom(zoom);
+    zoomed.Load();
+    for (int n = 1; n <= 5; ++n) {
+      SCOPED_TRACE(testing::Message() << "zoom " << zoom << ", cursor " << n);
+      const QCursor small = plain.Cursor(n);
+      const QCursor large = zoomed.Cursor(n);
+      EXPECT_EQ(large.hotSpot(), small.hotSpot() * zoom);
+      const QImage pairs[2][2] = {{small.bitmap().toImage(), large.bitmap().toImage()},
+                                  {small.mask().toImage(), large.mask().toImage()}};
+      for (const auto& [from, to] : pairs) {
+        ASSERT_EQ(to.size(), from.size() * zoom);
+        int differing = 0;
+        for (int y = 0; y < to.height(); ++y)
+          for (int x = 0; x < to.width(); ++x)
+            if (to.pixelColor(x, y) != from.pixelColor(x / zoom, y / zoom)) ++differing;
+        EXPECT_EQ(differing, 0);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vrell
