@@ -1,22 +1,68 @@
 #include "qt/sound_player.h"
 
+#include <QAudioDevice>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <cstdio>
 #include <utility>
 
 namespace vrell {
 
+namespace {
+
+QtMessageHandler PreviousHandler = nullptr;
+bool Quieting = false;
+
+// Qt's sound system reports on standard error, at every player, that there
+// is no sound server or device; for the game that only means silence.
+void QuietAboutMissingSound(QtMsgType type, const QMessageLogContext& context,
+                            const QString& message) {
+  if (message.startsWith(QLatin1String("PulseAudioService:")) ||
+      message.startsWith(QLatin1String("No audio device detected")))
+    return;
+  if (PreviousHandler != nullptr) {
+    PreviousHandler(type, context, message);
+  } else {
+    // What Qt's own handler would print.
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+  }
+}
+
+}  // namespace
+
 TQtSound::TQtSound(QString soundFolder, QStringList voiceFolders, QObject* parent)
     : QObject(parent),
       SoundFolder_(std::move(soundFolder)),
-      VoiceFolders_(std::move(voiceFolders)) {}
+      VoiceFolders_(std::move(voiceFolders)) {
+  if (!Quieting) {
+    PreviousHandler = qInstallMessageHandler(QuietAboutMissingSound);
+    Quieting = true;
+    QuietsMessages_ = true;
+  }
+}
 
-TQtSound::~TQtSound() = default;
+TQtSound::~TQtSound() {
+  // The players first: they may still report while they go.
+  for (QSoundEffect*& player : Effects_) {
+    delete player;
+    player = nullptr;
+  }
+  for (auto& entry : Names_)
+    delete entry.second;
+  Names_.clear();
+  LastName_ = nullptr;
+  if (QuietsMessages_) {
+    qInstallMessageHandler(PreviousHandler);
+    PreviousHandler = nullptr;
+    Quieting = false;
+  }
+}
 
 QStringList TQtSound::VoiceFolders(const QString& voiceRoot, const QString& language) {
   QStringList folders;
@@ -38,6 +84,8 @@ QSoundEffect* TQtSound::MakePlayer(const QString& file) {
 void TQtSound::Load() {
   if (Loaded_) return;
   Loaded_ = true;
+  // No device (no sound server either): no players, nothing to wait for.
+  if (QMediaDevices::audioOutputs().isEmpty()) return;
   const QDir folder(SoundFolder_);
   for (std::size_t i = 0; i < kSoundNames.size(); ++i) {
     const QString file = folder.filePath(
@@ -74,7 +122,7 @@ void TQtSound::Play(TSound sound) {
 }
 
 void TQtSound::Say(std::string_view item) {
-  if (!SoundOn_ || !VoiceOn_ || !Loaded_) return;
+  if (!SoundOn_ || !VoiceOn_ || !Loaded_ || NoDevice()) return;
   auto found = Names_.find(item);
   if (found == Names_.end()) {
     QSoundEffect* player = nullptr;
@@ -92,6 +140,13 @@ void TQtSound::Say(std::string_view item) {
   if (LastName_ != nullptr) LastName_->stop();
   LastName_ = found->second;
   if (LastName_ != nullptr) LastName_->play();
+}
+
+bool TQtSound::NoDevice() const {
+  for (const QSoundEffect* player : Effects_) {
+    if (player != nullptr) return false;
+  }
+  return true;
 }
 
 void TQtSound::StopAll() {

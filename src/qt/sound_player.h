@@ -65,12 +65,16 @@ class TQtSound final : public QObject, public ISoundOutput {
  private:
   QSoundEffect* MakePlayer(const QString& file);
   void StopAll();
+  // Loaded, and no player was made: there is nothing to play on.
+  bool NoDevice() const;
 
   QString SoundFolder_;
   QStringList VoiceFolders_;
   bool Loaded_ = false;
   bool SoundOn_ = true;
   bool VoiceOn_ = true;
+  // This one put the filter of Qt's reports about missing sound in place.
+  bool QuietsMessages_ = false;
   std::array<QSoundEffect*, kSoundNames.size()> Effects_{};
   std::map<std::string, QSoundEffect*, std::less<>> Names_;
   QSoundEffect* LastName_ = nullptr;
