@@ -176,9 +176,12 @@ int RunMainWindow(TQtUserInterface& ui, TSingleInstance& instance,
     const QUrl manual = QUrl::fromLocalFile(QString::fromStdString(HomeFolder) + "manual.html");
     about = std::make_unique<TDlgAbout>(manual, ui.Cursors(), &form);
     help = std::make_unique<TFormHelp>(&form);
+    help->chkVoice->setChecked(speakers.VoiceOn());
+    QObject::connect(help->chkVoice, &QCheckBox::toggled, &speakers, &TSoundSwitch::SetVoiceOn);
     form.SetWindows(help.get(), about.get());
   });
   if (!created) return 1;
+  form.SetSoundToggle([&speakers] { speakers.ToggleSound(); });
   speakers.Speakers().LoadAfterFirstPaint(form.View);
   form.show();
   form.activateWindow();
