@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build needs, only those missing.
-# Usage: scripts/install-deps.sh [build|bench|fuzz|package]...   (default: build)
+# Usage: scripts/install-deps.sh [build|test|bench|fuzz|package]...   (default: build)
+# test: what the whole test suite runs besides the build (a sound server with
+# its recorder, and sox to measure what it recorded).
 set -euo pipefail
 
 build=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-       libpng-dev librsvg2-dev qt6-base-dev libgl-dev xvfb xauth x11-utils xdotool
-       fonts-liberation2 clang-format poppler-utils espeak-ng)
+       libpng-dev librsvg2-dev qt6-base-dev qt6-multimedia-dev libgl-dev xvfb xauth x11-utils
+       xdotool fonts-liberation2 clang-format poppler-utils espeak-ng)
+test=(pulseaudio pulseaudio-utils sox)
 bench=(libopencv-dev hyperfine)
 fuzz=(clang libclang-rt-14-dev)
 package=(dpkg-dev librsvg2-bin lintian appstream desktop-file-utils)
@@ -14,6 +17,7 @@ wanted=()
 for set in "${@:-build}"; do
   case "$set" in
     build) wanted+=("${build[@]}") ;;
+    test) wanted+=("${build[@]}" "${test[@]}") ;;
     bench) wanted+=("${build[@]}" "${bench[@]}") ;;
     fuzz) wanted+=("${build[@]}" "${fuzz[@]}") ;;
     package) wanted+=("${build[@]}" "${package[@]}") ;;

@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 fuzz_seconds=${FUZZ_SECONDS:-30}
-sets=(build bench)
+sets=(build test bench)
 [ "$fuzz_seconds" -gt 0 ] && sets+=(fuzz)
 scripts/install-deps.sh "${sets[@]}"
 jobs=$(nproc)

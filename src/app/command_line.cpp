@@ -133,6 +133,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
       QStringLiteral("N"));
   const QCommandLineOption fullScreen(QStringLiteral("fullscreen"),
                                       QStringLiteral("Start in fullscreen."));
+  const QCommandLineOption noSound(
+      QStringLiteral("no-sound"),
+      QStringLiteral("Play without sound this time (the sound setting is kept)."));
   const QCommandLineOption exportPictures(
       QStringLiteral("export-pictures"),
       QStringLiteral("Write the four pictures of the last game as PNG files into DIR and end, "
@@ -144,7 +147,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
                      "%1 (default 4).")
           .arg(kMaxExportScale),
       QStringLiteral("N"), QStringLiteral("4"));
-  parser.addOptions({help, version, zoom, fullScreen, exportPictures, scale});
+  parser.addOptions({help, version, zoom, fullScreen, noSound, exportPictures, scale});
 
   const TOwnArguments own = WithoutQtOptions(arguments);
   if (!own.MissingValueAfter.isEmpty())
@@ -181,6 +184,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
                                      .arg(kMaxZoom));
   }
   result.Options.FullScreen = parser.isSet(fullScreen);
+  result.Options.NoSound = parser.isSet(noSound);
   if (parser.isSet(exportPictures)) {
     if (parser.value(exportPictures).isEmpty())
       return UsageError(program, QStringLiteral("--export-pictures needs a folder."));

@@ -12,6 +12,7 @@ namespace vrell {
 struct TCommandLineOptions {
   std::optional<int> Zoom;  // 0 fits the screen, 1..8 that whole-pixel zoom
   bool FullScreen = false;
+  bool NoSound = false;                             // silent for this run; the stored choice stays
   std::optional<std::string> ExportPicturesFolder;  // write the pictures there and end
   int ExportScale = 4;                              // whole-pixel factor of exported pictures
 };

@@ -22,6 +22,7 @@ enum class TCommand {
   ZoomToFit,
   SavePicture,
   PrintPicture,
+  Sound,
 };
 
 struct TCommandEntry {
@@ -33,7 +34,7 @@ struct TCommandEntry {
   bool Repeats;
 };
 
-inline constexpr std::array<TCommandEntry, 9> kCommands = {{
+inline constexpr std::array<TCommandEntry, 10> kCommands = {{
     {TCommand::Undo, "Undo", {"Ctrl+Z"}, true},
     {TCommand::Redo, "Redo", {"Ctrl+Y", "Ctrl+Shift+Z"}, true},
     {TCommand::Instructions, "Instructions", {"F1"}, true},
@@ -45,6 +46,8 @@ inline constexpr std::array<TCommandEntry, 9> kCommands = {{
     {TCommand::ZoomToFit, "Zoom to fit", {"Ctrl+0"}, true},
     {TCommand::SavePicture, "Save picture", {"Ctrl+S"}, true},
     {TCommand::PrintPicture, "Print picture", {"Ctrl+P"}, true},
+    // All sound off and on again; the game uses no Ctrl+M.
+    {TCommand::Sound, "Sound on or off", {"Ctrl+M"}, false},
 }};
 
 inline constexpr std::size_t CommandIndex(TCommand command) {

@@ -126,6 +126,9 @@ void TFormVrell::RunCommand(TCommand command) {
     case TCommand::PrintPicture:
       if (const int n = PictureActions->CurrentPicture()) PictureActions->PrintPicture(n);
       break;
+    case TCommand::Sound:
+      if (ToggleSound_) ToggleSound_();
+      break;
   }
 }
 

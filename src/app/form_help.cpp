@@ -41,7 +41,7 @@ TFormHelp::TFormHelp(QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setWindowTitle("Wemp's Glorb Vrell - Instructions");
-  setFixedSize(290, 130);
+  setFixedSize(290, 150);
   setFont(DesignFont("MS Sans Serif", 11));
   QPalette colors = palette();
   colors.setColor(QPalette::Window, Qt::yellow);
@@ -70,6 +70,9 @@ TFormHelp::TFormHelp(QWidget* parent)
     button->SetBevelWidth(2);
     button->SetColor(Qt::yellow);
   }
+  chkVoice = new QCheckBox("Voice: say the names of colours and pictures", this);
+  chkVoice->setGeometry(16, 129, 266, 17);
+  chkVoice->setChecked(true);
   connect(cmdPrev, &TPanelButton::clicked, this, &TFormHelp::cmdPrevClick);
   connect(cmdNext, &TPanelButton::clicked, this, &TFormHelp::cmdNextClick);
   connect(cmdClose, &TPanelButton::clicked, this, &QWidget::hide);

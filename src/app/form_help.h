@@ -1,7 +1,9 @@
 #pragma once
 // The instructions window: a small yellow window above the game that pages
-// through ten short texts. Page always lies within 1 and 10.
+// through ten short texts, and for parents the choice of spoken names. Page
+// always lies within 1 and 10.
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QWidget>
 #include <array>
@@ -28,6 +30,8 @@ class TFormHelp : public QWidget {
   TPanelButton* cmdPrev;
   TPanelButton* cmdNext;
   TPanelButton* cmdClose;
+  // For parents: whether the game says the names of what the child picks.
+  QCheckBox* chkVoice;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/commands.h"
 #include "app/image_button.h"
@@ -56,6 +57,8 @@ class TFormVrell : public QWidget {
   // never open them. The maker makes About before the instructions, the
   // order they have always been made in, and hands them to SetWindows.
   void SetWindowsMaker(std::function<void()> make);
+  // What the sound command (Ctrl+M) does: all sound off or on again.
+  void SetSoundToggle(std::function<void()> toggle) { ToggleSound_ = std::move(toggle); }
 
   // How the window is shown (TWindowZoom): the stored choice, and the
   // command line's for this run.
@@ -132,6 +135,7 @@ class TFormVrell : public QWidget {
   TFormHelp* Help_ = nullptr;
   TDlgAbout* About_ = nullptr;
   std::function<void()> MakeWindows_;
+  std::function<void()> ToggleSound_;
   bool Started_ = false;
   bool Shown_ = false;
   bool Closed_ = false;

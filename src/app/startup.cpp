@@ -18,6 +18,7 @@
 #include "app/form_vrell.h"
 #include "app/picture_export.h"
 #include "app/single_instance.h"
+#include "app/sound_switch.h"
 #include "app/termination.h"
 #include "app/zoom.h"
 #include "base/first_frame_probe.h"
@@ -30,6 +31,7 @@
 #include "settings/display_settings.h"
 #include "settings/settings.h"
 #include "settings/settings_file_store.h"
+#include "settings/sound_settings.h"
 
 #ifdef _WIN32
 #include "qt/settings_native_store.h"
@@ -110,6 +112,7 @@ struct TStartSettings {
   bool Failed = false;
   TFolders Folders;
   TDisplaySettings Display;
+  TSoundSettings Sound;
 };
 
 // The main window module's start: seed, the game's classes, the settings
@@ -121,6 +124,7 @@ TStartSettings ReadStartSettings(ISettingsStore& store, IUserInterface& ui) {
   try {
     ShowSplash = ReadSettings(store);
     start.Display = ReadDisplaySettings(store);
+    start.Sound = ReadSoundSettings(store);
 #ifndef _WIN32
     // A package installs for every user at once; each user's first start
     // does the per-user part of an installation.
@@ -154,9 +158,13 @@ bool CheckDisplayColors(IUserInterface& ui) {
 // needed, and the message loop. Returns the exit code; `display` receives
 // the zoom and fullscreen the window ends with.
 int RunMainWindow(TQtUserInterface& ui, TSingleInstance& instance,
-                  const TCommandLineOptions& options, TDisplaySettings& display) {
+                  const TCommandLineOptions& options, TDisplaySettings& display,
+                  TSoundSettings& sound) {
   QCoreApplication::processEvents();
 
+  // The speakers outlive the window; their clips load after its first paint.
+  TSoundSwitch speakers(QString::fromStdString(HomeFolder), sound, options.NoSound);
+  ui.SetSound(&speakers.Speakers());
   TFormVrell form(ui);
   QObject::connect(&instance, &TSingleInstance::instanceMessage, &form, &TFormVrell::BringToFront);
   // Maximized or filling the screen, at the zoom chosen; the command
@@ -172,9 +180,13 @@ int RunMainWindow(TQtUserInterface& ui, TSingleInstance& instance,
     const QUrl manual = QUrl::fromLocalFile(QString::fromStdString(HomeFolder) + "manual.html");
     about = std::make_unique<TDlgAbout>(manual, ui.Cursors(), &form);
     help = std::make_unique<TFormHelp>(&form);
+    help->chkVoice->setChecked(speakers.VoiceOn());
+    QObject::connect(help->chkVoice, &QCheckBox::toggled, &speakers, &TSoundSwitch::SetVoiceOn);
     form.SetWindows(help.get(), about.get());
   });
   if (!created) return 1;
+  form.SetSoundToggle([&speakers] { speakers.ToggleSound(); });
+  speakers.Speakers().LoadAfterFirstPaint(form.View);
   form.show();
   form.activateWindow();
   MarkStartStage("shown");
@@ -184,13 +196,15 @@ int RunMainWindow(TQtUserInterface& ui, TSingleInstance& instance,
                    &TFormVrell::CloseOnRequest);
   const int result = QApplication::exec();
   display = form.DisplaySettings();
+  sound = speakers.Settings();
+  ui.SetSound(nullptr);
   return result;
 }
 
 // Everything after the settings: the display's colours, the one running
 // game, the data files, then the windows.
 int RunGame(TQtUserInterface& ui, const TFolders& folders, const TCommandLineOptions& options,
-            TDisplaySettings& display) {
+            TDisplaySettings& display, TSoundSettings& sound) {
   if (!CheckDisplayColors(ui)) return 1;
   TSingleInstance instance;
   const TSingleInstance::TResult lock = instance.Acquire();
@@ -202,7 +216,7 @@ int RunGame(TQtUserInterface& ui, const TFolders& folders, const TCommandLineOpt
   }
   if (!CheckRequiredFiles(folders, ui)) return 1;
   MarkStartStage("data_files");
-  return RunMainWindow(ui, instance, options, display);
+  return RunMainWindow(ui, instance, options, display, sound);
 }
 
 }  // namespace
@@ -248,7 +262,8 @@ int RunProgram(int argc, char** argv) {
     return 1;
   }
   const TDisplaySettings displayRead = start.Display;
-  const int exitCode = RunGame(ui, start.Folders, options, start.Display);
+  const TSoundSettings soundRead = start.Sound;
+  const int exitCode = RunGame(ui, start.Folders, options, start.Display, start.Sound);
 
   // The module's end: the start-up option goes back into the store. The
   // zoom and fullscreen the family chose with the keys; a choice made only
@@ -256,6 +271,7 @@ int RunProgram(int argc, char** argv) {
   // parent's change of the other value during the run stays.
   WriteSettings(*store, ShowSplash);
   WriteDisplaySettings(*store, start.Display, displayRead);
+  WriteSoundSettings(*store, start.Sound, soundRead);
   return exitCode;
 }
 

@@ -1,6 +1,7 @@
 #include "coloring/catalogue.h"
 
 #include <array>
+#include <string>
 
 #include "base/random.h"
 
@@ -51,6 +52,18 @@ std::uint8_t RandomColor() {
       return color;
     }
   }
+}
+
+std::string ColorItemName(bool bright, int col) {
+  return (bright ? "bright" : "soft") + std::to_string(col);
+}
+
+std::string BackgroundItemName(int bgNo) {
+  return "bg" + std::to_string(bgNo + 1);
+}
+
+std::string ObjectItemName(int itemNo) {
+  return (itemNo < 10 ? "obj0" : "obj") + std::to_string(itemNo);
 }
 
 }  // namespace vrell::coloring

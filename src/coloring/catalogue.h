@@ -40,6 +40,14 @@ TRect HalfRect(const TRect& full);
 std::string SheetName(int itemNo, bool half);
 // "vrlbg", BgNo + 1, and "m" for the plain variant.
 std::string BackgroundName(int bgNo, bool plain);
+// The names the name table gives the items: "soft1" to "soft8" and
+// "bright1" to "bright8" for colour button Col (1 to 8) of either bank,
+// "bg1" to "bg8" for background BgNo (0 to 7), "obj08" to "obj39" for an
+// object.
+std::string ColorItemName(bool bright, int col);
+std::string BackgroundItemName(int bgNo);
+std::string ObjectItemName(int itemNo);
+
 // A palette index other than 40, 125, 217 and 255, from the program's one
 // random generator.
 std::uint8_t RandomColor();

@@ -48,6 +48,7 @@ void TVrellRoom::RunScript(const std::string& scriptName, const std::string& arg
     thumbnail = Erase();
     step.Commit();
   } else if (scriptName == "FLOP") {
+    Play(TSound::Mirror);
     TStepScope step(*this);
     Picture_->ToggleMirror(SelectedPosition());
     SelectIcon(SelectedIcon);
@@ -57,6 +58,7 @@ void TVrellRoom::RunScript(const std::string& scriptName, const std::string& arg
   } else if (scriptName == "HALF") {
     TStepScope step(*this);
     Picture_->SetHalf(SelectedPosition(), false);
+    Play(Picture_->IsHalf(SelectedPosition()) ? TSound::Shrink : TSound::Grow);
     SelectIcon(SelectedIcon);
     DrawIcons();
     thumbnail = true;
@@ -72,19 +74,26 @@ void TVrellRoom::RunScript(const std::string& scriptName, const std::string& arg
       PlaceObject(ParseDecimal(arg));
     } else if (scriptName == "BG") {
       ChooseBackground(ParseDecimal(arg));
-    } else if (scriptName == "XPANEL1") {
-      if (Panel > 1) SetPanel(Panel - 1);
-    } else if (scriptName == "XPANEL2") {
-      if (Panel < 4) SetPanel(Panel + 1);
+    } else if (scriptName == "XPANEL1" || scriptName == "XPANEL2") {
+      const int to = scriptName == "XPANEL1" ? Panel - 1 : Panel + 1;
+      if (to >= 1 && to <= 4) {
+        Play(TSound::Panel);
+        SetPanel(to);
+      } else {
+        Play(TSound::Refused);
+      }
     } else if (scriptName == "COLOR") {
       const int col = arg.empty() ? 0 : arg[0] - '0';
       if (col >= 1 && col <= 8) {
+        Play(TSound::Color);
+        Say(ColorItemName(Bank, col));
         const int old = ColorNo;
         ColorNo = static_cast<std::uint8_t>(col);
         DrawColorButton(old);
         DrawColorButton(ColorNo);
       }
     } else if (scriptName == "BRIGHT") {
+      Play(TSound::Bank);
       Bank = !Bank;
       if (TKP8ImageData* view = View()) {
         FrameSets.Lookup("BRIGHT")->SetFrame(*view, Bank ? 0 : 1);
@@ -103,11 +112,17 @@ void TVrellRoom::PlaceObject(int n) {
   // chart can tell apart.
   if (n < 5 || n > 12) return;
   if (ReleaseObjectButtons(n)) return;
-  if (ObjectCount >= kMaxObjects) return;
+  if (ObjectCount >= kMaxObjects) {
+    Play(TSound::Refused);
+    return;
+  }
+  const int itemNo = Panel * 8 + n - 5;
+  Play(TSound::Place);
+  Say(ObjectItemName(itemNo));
   ButtonDown[n] = true;
   DrawButton(n);
   ScheduleScript(tsRelease, kReleaseDelay);
-  Picture_->AddObject(Panel * 8 + n - 5, WorldFlag(wfShift));
+  Picture_->AddObject(itemNo, WorldFlag(wfShift));
   ++ObjectCount;
   IconMap[ObjectCount] = ObjectCount;
   SelectIcon(ObjectCount);
@@ -119,7 +134,10 @@ void TVrellRoom::PlaceObject(int n) {
 
 void TVrellRoom::ChooseBackground(int n) {
   if (n < 1 || n > 4) return;
-  Picture_->SetBackground((Panel - 1) * 2 + (n + 1) / 2 - 1, n % 2 == 1);
+  const int bgNo = (Panel - 1) * 2 + (n + 1) / 2 - 1;
+  Play(TSound::Background);
+  Say(BackgroundItemName(bgNo));
+  Picture_->SetBackground(bgNo, n % 2 == 1);
   const int old = ButtonOnPanel(BgButton);
   BgButton = static_cast<std::uint8_t>((Panel - 1) * 4 + n);
   if (old != 0) {
@@ -142,6 +160,12 @@ bool TVrellRoom::Erase() {
       return false;
     }
   }
+  if (!shift && SelectedIcon == 0) {
+    // Without Shift the eraser works on the selected object only.
+    Play(TSound::Refused);
+    return false;
+  }
+  Play(shift && !ctrl ? TSound::DeleteAll : ctrl ? TSound::Clear : TSound::Delete);
   if (shift && !ctrl) {
     SelectIcon(0);
     for (int k = 1; k <= ObjectCount; ++k)
@@ -154,9 +178,6 @@ bool TVrellRoom::Erase() {
     TBusyCursor busy;
     for (int k = ObjectCount; k >= 0; --k)
       Picture_->ResetColors(k);
-  } else if (SelectedIcon == 0) {
-    // Without Shift the eraser works on the selected object only.
-    return false;
   } else if (ctrl) {
     Picture_->ResetColors(SelectedPosition());
   } else {
@@ -214,10 +235,12 @@ bool TVrellRoom::ControlEvent(TControlBox& box, int event) {
         if (auto offset = Picture_->PointInObject(local, pos); offset && pos != 0) {
           GrabOffset = *offset;
           result = true;
+          Play(TSound::PickUp);
           // The whole drag, press to release, is one step.
           BeginStep();
         } else {
           TStepScope step(*this);
+          Play(TSound::Fill);
           SelectIcon(0);
           Picture_->FillAt(local, WorldFlag(wfShift) ? RandomColor() : PaintColor());
           thumbnail = true;
@@ -229,6 +252,7 @@ bool TVrellRoom::ControlEvent(TControlBox& box, int event) {
         result = pos != 0;
         break;
       case ceMouseUp:
+        if (pos != 0) Play(TSound::Drop);
         Picture_->MoveObject(PtSub(local, GrabOffset), pos, true);
         thumbnail = true;
         EndStep();
@@ -239,6 +263,8 @@ bool TVrellRoom::ControlEvent(TControlBox& box, int event) {
   } else if (box.ID == "ICONS") {
     const int k = local.X >= 0 ? local.X / kIconSize + 1 : 0;
     if (k >= 1 && k <= ObjectCount && k != SelectedIcon) {
+      Play(TSound::PickUp);
+      if (auto itemNo = Picture_->ItemNoOf(IconMap[k])) Say(ObjectItemName(*itemNo));
       TStepScope step(*this);
       RaiseIcon(k);
       thumbnail = true;

@@ -46,12 +46,20 @@ void TVrellRoom::ForgetHistory() {
 }
 
 void TVrellRoom::Undo() {
-  if (!CanUndo()) return;
+  if (!CanUndo()) {
+    Play(TSound::Refused);
+    return;
+  }
+  Play(TSound::Undo);
   ApplyState(History_.Undo());
 }
 
 void TVrellRoom::Redo() {
-  if (!CanRedo()) return;
+  if (!CanRedo()) {
+    Play(TSound::Refused);
+    return;
+  }
+  Play(TSound::Redo);
   ApplyState(History_.Redo());
 }
 

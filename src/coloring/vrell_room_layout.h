@@ -4,6 +4,7 @@
 // flags. Internal to the room.
 
 #include <cstdint>
+#include <string>
 
 #include "base/geometry.h"
 #include "coloring/vrell_room.h"
@@ -39,6 +40,14 @@ inline const char* const kStateBoxes[3] = {"ERASER", "FLOP", "HALF"};
 
 inline bool WorldFlag(std::uint16_t flag) {
   return World != nullptr && (World->Flags & flag) != 0;
+}
+
+// The sound of what the child did, and the name of what the child picked.
+inline void Play(TSound sound) {
+  if (World != nullptr) World->PlaySound(sound);
+}
+inline void Say(const std::string& item) {
+  if (World != nullptr) World->SayName(item);
 }
 
 // One change of the picture: recorded when Commit is reached, forgotten

@@ -309,7 +309,7 @@ void TDiskOpsRoom::SaveIntoSlot(TWorld& world, int n) {
   DrawMessage();
   // Saving leaves this room, which lets every picture go; what follows
   // only draws when the room is still showing.
-  world.Save(SlotName(n), SlotSurface(0));
+  if (world.Save(SlotName(n), SlotSurface(0))) world.PlaySound(TSound::Save);
   GameSettled = true;
   if (SlotSurface(0) != nullptr && SlotSurface(n) != nullptr) {
     SlotSurface(n)->Blit({0, 0}, *SlotSurface(0), SlotSurface(0)->GetBounds());
@@ -325,7 +325,7 @@ void TDiskOpsRoom::LoadSlot(TWorld& world, int n) {
                                         LoadResString(kMsgAbandonGame)) == TAnswer::Yes;
   }
   if (!GameSettled) return;
-  world.Load(SlotName(n));
+  if (world.Load(SlotName(n))) world.PlaySound(TSound::Load);
   if (SlotSurface(0) != nullptr && SlotSurface(n) != nullptr) {
     SlotSurface(0)->Blit({0, 0}, *SlotSurface(n), SlotSurface(n)->GetBounds());
     DrawCurrent();
@@ -340,7 +340,7 @@ void TDiskOpsRoom::SaveIntoEmptySlot(TWorld& world) {
     if (SlotSurface(n) == nullptr) empty = n;
   }
   if (empty != 0) {
-    world.Save(SlotName(empty), SlotSurface(0));
+    if (world.Save(SlotName(empty), SlotSurface(0))) world.PlaySound(TSound::Save);
     GameSettled = true;
     if (SlotSurface(0) != nullptr) {
       TKP8ImageData& slot = MakeSlotPicture(empty);

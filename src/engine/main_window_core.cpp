@@ -183,6 +183,7 @@ void TMainWindowCore::PicClick(int index) {
     // another one inside it and leave the frame and the picture apart.
     if (World_ == nullptr || World_->IsInactive()) return;
     if (index == SelectedPic_ || index < 1 || index > 4) return;
+    World_->PlaySound(TSound::Picture);
     // The world frames the thumbnail once the picture's room is entered.
     World_->GoRoom(PictureRoomName(index));
   });

@@ -69,6 +69,9 @@ void TTitleRoom::RunScript(const std::string& scriptName, const std::string& arg
     return;
   }
   if ((arg == "DELAY" || scriptName == "START") && World != nullptr) {
+    // The title moves on by itself after a while; only the child's click
+    // sounds.
+    if (scriptName == "START") World->PlaySound(TSound::Start);
     if (IMainWindow* window = World->MainWindow()) window->HighlightThumb(1, true);
     World->GoRoom(PictureRoomName(1));
     return;

@@ -45,6 +45,14 @@ TWorld::~TWorld() {
   if (World == this) World = nullptr;
 }
 
+void TWorld::PlaySound(TSound sound) const {
+  if (ISoundOutput* speakers = UI_.Sound()) speakers->Play(sound);
+}
+
+void TWorld::SayName(std::string_view item) const {
+  if (ISoundOutput* speakers = UI_.Sound()) speakers->Say(item);
+}
+
 void TWorld::SetRoomScriptLoader(TRoomScriptLoader loader) {
   RoomScriptLoader = loader;
 }

@@ -150,6 +150,11 @@ class TWorld {
   // Clip is the part of the view the window system wants repainted.
   void ViewPaint(const TRect& clip);
 
+  // Asks the speakers for Sound, or for the spoken name of Item (a name of
+  // the name table); nothing happens when the window system has none.
+  void PlaySound(TSound sound) const;
+  void SayName(std::string_view item) const;
+
   IUserInterface& UI() const { return UI_; }
   IMainWindow* MainWindow() const { return MainWindow_; }
   void SetMainWindow(IMainWindow* mainWindow) { MainWindow_ = mainWindow; }

@@ -20,6 +20,13 @@ void AfterCapturedEvent(TWorld& world, THitBox* box, bool keep, std::int32_t x, 
   world.UI().SetViewCursor(box->GetCursor(x, y));
 }
 
+bool PressesDisabledBox(const TRoom& room, std::int32_t x, std::int32_t y) {
+  for (const THitBox* box : room.HitBoxes.Nodes<THitBox>()) {
+    if (box->Disabled && PtInRect(box->Rect, {x, y})) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void TWorld::ViewMouseDown(TMouseButton button, std::uint8_t shift, std::int32_t x,
@@ -27,7 +34,12 @@ void TWorld::ViewMouseDown(TMouseButton button, std::uint8_t shift, std::int32_t
   if (IsInactive()) return;
   THitBox* box = CurrentRoom->HitBoxes.HitTest(x, y);
   Captured = nullptr;
-  if (box == nullptr) return;
+  if (box == nullptr) {
+    // A button turned off (a full picture's objects, the tools with no
+    // object chosen) says that it cannot be used now.
+    if (PressesDisabledBox(*CurrentRoom, x, y)) PlaySound(TSound::Refused);
+    return;
+  }
   ReportingErrors(*this, "ViewMouseDown: exception caught", [&] {
     if (!box->IsControl) {
       box->Click();

@@ -1,6 +1,7 @@
 #include "headless/headless_platform.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace vrell::headless {
 
@@ -61,7 +62,21 @@ THeadlessUserInterface::THeadlessUserInterface(THeadlessOptions options)
              THeadlessDevice(ThumbBoxWidth(2), kThumbBoxHeight, options.Devices, options.Record),
              THeadlessDevice(ThumbBoxWidth(3), kThumbBoxHeight, options.Devices, options.Record),
              THeadlessDevice(ThumbBoxWidth(4), kThumbBoxHeight, options.Devices, options.Record)},
+      Sounds(options.Record),
       Record_(options.Record) {}
+
+void THeadlessSound::Play(TSound sound) {
+  Hear(std::string(SoundName(sound)));
+}
+
+void THeadlessSound::Say(std::string_view item) {
+  Hear("say " + std::string(item));
+}
+
+void THeadlessSound::Hear(std::string what) {
+  if (Listener) Listener(what);
+  if (Record_) Heard.push_back(std::move(what));
+}
 
 TAnswer THeadlessUserInterface::MessageBox(TMessageKind kind, TMessageButtons buttons,
                                            const std::string& text) {

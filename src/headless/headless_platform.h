@@ -4,13 +4,15 @@
 // devices keep the pixels they are given (or, for fuzzing, only check them),
 // its clock and keys are set by the caller, and Yes/No boxes are answered
 // from a queue (No when it is empty). It can keep a record of what the
-// program asked, and tells a listener what a user would have seen.
+// program asked (the sounds among it), and tells a listener what a user
+// would have seen.
 
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/user_interface.h"
@@ -77,6 +79,23 @@ struct THeadlessOptions {
   bool Record = true;
 };
 
+// Speakers that keep what they were asked: each effect by its name
+// ("fill"), each spoken name as "say " and the item ("say obj17").
+class THeadlessSound final : public ISoundOutput {
+ public:
+  explicit THeadlessSound(bool record) : Record_(record) {}
+  void Play(TSound sound) override;
+  void Say(std::string_view item) override;
+
+  std::vector<std::string> Heard;
+  // Told of each request, whether or not it is recorded.
+  std::function<void(const std::string&)> Listener;
+
+ private:
+  void Hear(std::string what);
+  bool Record_;
+};
+
 class THeadlessUserInterface : public IUserInterface {
  public:
   struct TBox {
@@ -114,6 +133,7 @@ class THeadlessUserInterface : public IUserInterface {
     return Thumbs.at(static_cast<std::size_t>(index - 1));
   }
   IDisplay& Display() override { return HeadlessDisplay; }
+  ISoundOutput* Sound() override { return Speakers ? &Sounds : nullptr; }
 
   TListener Listener;
   // Events that arrive while the program lets pending messages through.
@@ -132,6 +152,9 @@ class THeadlessUserInterface : public IUserInterface {
   THeadlessDevice View;
   std::array<THeadlessDevice, 4> Thumbs;
   THeadlessDisplay HeadlessDisplay;
+  THeadlessSound Sounds;
+  // Off: the program has no speakers at all.
+  bool Speakers = true;
 
  private:
   bool Record_;

@@ -1,12 +1,13 @@
 #pragma once
 // What the engine asks of the window system: boxes, cursors, keys, time,
-// the main window's caption and the devices it draws on.
+// the main window's caption, the devices it draws on and the speakers.
 
 #include <cstdint>
 #include <exception>
 #include <string>
 
 #include "platform/palette_device.h"
+#include "platform/sound.h"
 
 namespace vrell {
 
@@ -81,6 +82,9 @@ class IUserInterface {
 
   // The display the program runs on.
   virtual IDisplay& Display() = 0;
+
+  // The speakers; null when the program has none (it stays silent).
+  virtual ISoundOutput* Sound() { return nullptr; }
 };
 
 // What rooms ask of the main window itself. The platform-independent half of

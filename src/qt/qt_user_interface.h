@@ -51,6 +51,9 @@ class TQtUserInterface : public QObject, public IUserInterface {
   IPaletteDevice& ViewDevice() override;
   IPaletteDevice& ThumbDevice(int index) override;
   IDisplay& Display() override { return Display_; }
+  ISoundOutput* Sound() override { return Sound_; }
+  // The speakers the game asks; null (the default) keeps it silent.
+  void SetSound(ISoundOutput* sound) { Sound_ = sound; }
 
   TCursorTable& Cursors() { return Cursors_; }
   // Draws the game's cursors at Zoom and puts the new ones where the old
@@ -74,6 +77,7 @@ class TQtUserInterface : public QObject, public IUserInterface {
   TIndexedImage OffscreenView_{512, 320};
   std::array<std::unique_ptr<TIndexedImage>, 4> OffscreenThumbs_;
   TQtDisplay Display_;
+  ISoundOutput* Sound_ = nullptr;
   TCursorTable Cursors_;
   bool CapsLock_ = false;
   bool ScreenCursorSet_ = false;

@@ -20,6 +20,7 @@ TEST(CommandLine, NoOptionsRunsWithDefaults) {
   EXPECT_FALSE(line.Exit);
   EXPECT_FALSE(line.Options.Zoom.has_value());
   EXPECT_FALSE(line.Options.FullScreen);
+  EXPECT_FALSE(line.Options.NoSound);
   EXPECT_FALSE(line.Options.ExportPicturesFolder.has_value());
   EXPECT_EQ(line.Options.ExportScale, 4);
 }
@@ -29,6 +30,9 @@ TEST(CommandLine, AcceptedOptions) {
   ASSERT_FALSE(zoom.Exit) << zoom.Error;
   EXPECT_EQ(zoom.Options.Zoom, 0);
   EXPECT_TRUE(zoom.Options.FullScreen);
+  EXPECT_FALSE(zoom.Options.NoSound);
+  EXPECT_TRUE(Parse({"--no-sound", "--zoom=2"}).Options.NoSound);
+  EXPECT_TRUE(Parse({"-no-sound"}).Options.NoSound);
   EXPECT_EQ(Parse({"--zoom=8"}).Options.Zoom, 8);
   EXPECT_EQ(Parse({"-zoom", "3"}).Options.Zoom, 3);
 
@@ -77,8 +81,8 @@ TEST(CommandLine, HelpAndVersionEndWithoutError) {
   EXPECT_TRUE(help.Exit);
   EXPECT_EQ(help.ExitCode, 0);
   EXPECT_TRUE(help.Error.empty());
-  for (const char* option : {"--zoom <N>", "--fullscreen", "--export-pictures <DIR>", "--scale <N>",
-                             "--version", "--help"})
+  for (const char* option : {"--zoom <N>", "--fullscreen", "--no-sound", "--export-pictures <DIR>",
+                             "--scale <N>", "--version", "--help"})
     EXPECT_NE(help.Output.find(option), std::string::npos) << option;
   // Help wins over a mistake further on, as a person asking for it expects.
   EXPECT_EQ(Parse({"--help", "--zoom", "99"}).ExitCode, 0);
@@ -107,6 +111,8 @@ TEST(CommandLine, MistakesEndWithCodeTwoAndSayWhat) {
       {{"--zoom", "two"}, "Bad value 'two' for --zoom"},
       {{"--zoom", "2", "--zoom", "3"}, "'--zoom' given twice"},
       {{"--fullscreen=yes"}, "Unexpected value after '--fullscreen'"},
+      {{"--no-sound=1"}, "Unexpected value after '--no-sound'"},
+      {{"--nosound"}, "Unknown option 'nosound'"},
       {{"--export-pictures", ""}, "--export-pictures needs a folder"},
       {{"--scale", "2"}, "--scale works only with --export-pictures"},
       {{"--export-pictures", "x", "--scale", "0"}, "Bad value '0' for --scale"},

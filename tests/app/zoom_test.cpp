@@ -238,7 +238,7 @@ TEST_F(TZoomWindowFixture, FitChoosesTheZoomOfTheScreenAndCentresTheView) {
     EXPECT_GE(button->x(), Form->bvlBorder->geometry().right());
   }
   EXPECT_EQ(Form->lblHelpPrompt->font().pixelSize(), 12 * zoom);
-  EXPECT_EQ(Help.size(), QSize(290 * zoom, 130 * zoom));
+  EXPECT_EQ(Help.size(), QSize(290 * zoom, 150 * zoom));
   EXPECT_EQ(About.cmdOK->geometry(), QRect(342 * zoom, 248 * zoom, 75 * zoom, 25 * zoom));
   EXPECT_TRUE(Boxes.empty()) << Boxes[0];
 }
@@ -416,7 +416,7 @@ TEST_F(TZoomWindowFixture, CtrlPlusMinusAndZeroChangeTheZoomAndKeepTheChoice) {
   QTest::keyClick(Form.get(), Qt::Key_Minus, Qt::ControlModifier);
   const int less = std::max(1, three - 1);
   EXPECT_EQ(Form->Zoom(), less);
-  EXPECT_EQ(Help.size(), QSize(290, 130) * less) << "the instructions follow the zoom";
+  EXPECT_EQ(Help.size(), QSize(290, 150) * less) << "the instructions follow the zoom";
   EXPECT_EQ(QApplication::font(), RezoomFont(designFont, 1, less)) << "message boxes follow it";
   EXPECT_EQ(QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth), designIndicator * less)
       << "so do check boxes";

@@ -117,6 +117,22 @@ TEST_F(DiskOpsTest, LoadingAsksUnlessTheGameWasJustSaved) {
   EXPECT_TRUE(UI.UnhandledErrors.empty());
 }
 
+// The start from the title, a save and a load each sound when the child
+// does them; an empty slot and the automatic save on closing are silent.
+TEST_F(DiskOpsTest, StartSaveAndLoadSoundOnlyWhenTheChildDoesThem) {
+  EXPECT_EQ(UI.Sounds.Heard, std::vector<std::string>{"start"});
+  UI.Sounds.Heard.clear();
+  EnterFromPicture();
+  Press(kSave);
+  EXPECT_EQ(UI.Sounds.Heard, std::vector<std::string>{"save"});
+  EnterFromTitle();
+  Press(kSlot2);
+  Press(kSlot3);
+  EXPECT_EQ(UI.Sounds.Heard, (std::vector<std::string>{"save", "load"}));
+  Driver.Close();
+  EXPECT_EQ(UI.Sounds.Heard.size(), 2U);
+}
+
 TEST_F(DiskOpsTest, FullSlotsOfferSaveModeWithABlinkingMessage) {
   for (int n = 1; n <= 8; ++n)
     ASSERT_TRUE(Game().Save(std::to_string(n)));

@@ -31,6 +31,8 @@ TEST_F(TitleRoomTest, StepsFollowTheShrinkingDelaysThenThePictureRoom) {
   EXPECT_EQ(pictureTick, 425);
   EXPECT_EQ(Core->SelectedPic(), 1);
   EXPECT_EQ(LastCaption(), "Picture one");
+  // Only a child's click on the title sounds.
+  EXPECT_TRUE(UI.Sounds.Heard.empty());
 }
 
 TEST_F(TitleRoomTest, TitleWaitsForAnActiveIdleWindow) {

@@ -14,6 +14,7 @@
 #include "base/whole_file.h"
 #include "settings/display_settings.h"
 #include "settings/settings.h"
+#include "settings/sound_settings.h"
 #include "support/run_tool.h"
 #include "support/temp_folder.h"
 
@@ -235,6 +236,38 @@ TEST(DisplaySettings, TheEndOfARunWritesOnlyTheValueThatChanged) {
     const TDisplaySettings stored = ReadDisplaySettings(after);
     EXPECT_EQ(stored.Zoom, c.stored.Zoom);
     EXPECT_EQ(stored.FullScreen, c.stored.FullScreen);
+  }
+}
+
+// Sound and spoken names are on unless the file says 0; what the child or
+// a parent switches is remembered for the next start, and only that.
+TEST(SoundSettings, OnUnlessStoredOffAndRememberedBetweenStarts) {
+  const struct {
+    const char* Values;  // the product key's lines
+    TSoundSettings Read;
+  } cases[] = {
+      {"", {true, true}},
+      {"\"Sound\"=dword:00000000\n", {false, true}},
+      {"\"Voice\"=dword:00000000\n", {true, false}},
+      {"\"Sound\"=dword:00000001\n\"Voice\"=dword:00000000\n", {true, false}},
+      {"\"Sound\"=\"0\"\n\"Voice\"=\"off\"\n", {true, true}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Values);
+    TTempFolder temp;
+    const auto file = temp.Path() / "vrell.conf";
+    WriteTextFile(file, std::string("[Software\\Zef! Software\\Vrell]\n") + c.Values);
+    TSettingsFileStore store(file);
+    const TSoundSettings read = ReadSoundSettings(store);
+    EXPECT_EQ(read, c.Read);
+
+    // Switched off and on again at the next start.
+    WriteSoundSettings(store, {!read.Sound, read.Voice}, read);
+    TSettingsFileStore next(file);
+    EXPECT_EQ(ReadSoundSettings(next), (TSoundSettings{!read.Sound, read.Voice}));
+    WriteSoundSettings(next, {read.Sound, !read.Voice});
+    TSettingsFileStore third(file);
+    EXPECT_EQ(ReadSoundSettings(third), (TSoundSettings{read.Sound, !read.Voice}));
   }
 }
 

@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string_view>
 
 #include "base/whole_file.h"
 #include "build_bin.h"
+#include "platform/sound.h"
 #include "raster.h"
 #include "sound_effects.h"
 #include "wav.h"
@@ -35,10 +37,9 @@ TEST(SoundEffects, EveryActionOfTheChildHasOne) {
   std::set<std::string> names;
   for (const TSoundEffect& effect : SoundEffects())
     EXPECT_TRUE(names.insert(effect.Name).second) << effect.Name << " twice";
-  for (const char* action :
-       {"fill", "color", "background", "place", "pickup", "drop", "mirror", "shrink", "grow",
-        "delete", "delete_all", "undo", "redo", "picture", "start", "save", "load", "refused"})
-    EXPECT_EQ(names.count(action), 1u) << action;
+  // Every sound the game asks for is made.
+  for (std::string_view action : kSoundNames)
+    EXPECT_EQ(names.count(std::string(action)), 1u) << action;
 }
 
 TEST(SoundEffects, BuiltFilesAreTheTablesShortSoftClips) {

@@ -1,0 +1,58 @@
+// The speakers' choices: which folders the spoken names come from, and what
+// the sound switch keeps to store.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <filesystem>
+
+#include "app/sound_switch.h"
+#include "support/temp_folder.h"
+
+namespace vrell {
+namespace {
+
+// The game's language where its names were spoken, its main language
+// where only that was, and English behind every one.
+TEST(SoundPlayer, NamesComeInTheGamesLanguageWithEnglishBehind) {
+  testing::TTempFolder temp;
+  const QString root = QString::fromStdString(temp.Path());
+  for (const char* language : {"en", "de", "pt_BR"})
+    std::filesystem::create_directories(temp.Path() + language);
+  const auto folders = [&](const char* language) {
+    QStringList names;
+    for (const QString& folder : TQtSound::VoiceFolders(root, language))
+      names.append(QDir(folder).dirName());
+    return names;
+  };
+  EXPECT_EQ(folders("de_AT"), (QStringList{"de", "en"}));
+  EXPECT_EQ(folders("pt_BR"), (QStringList{"pt_BR", "en"}));
+  EXPECT_EQ(folders("fr_FR"), QStringList{"en"});
+  EXPECT_EQ(folders("C"), QStringList{"en"});
+  EXPECT_EQ(folders("en_GB"), QStringList{"en"});
+}
+
+// A run with --no-sound starts silent and stores nothing for it; what the
+// family switches is what is stored.
+TEST(SoundSwitch, NoSoundIsForThisRunAndTheSwitchesAreStored) {
+  TSoundSwitch quiet(QStringLiteral("/nonexistent"), {true, true}, true);
+  EXPECT_FALSE(quiet.SoundOn());
+  EXPECT_EQ(quiet.Settings(), (TSoundSettings{true, true}));
+  int changes = 0;
+  QObject::connect(&quiet, &TSoundSwitch::changed, [&] { ++changes; });
+  quiet.ToggleSound();
+  EXPECT_TRUE(quiet.SoundOn());
+  quiet.SetVoiceOn(false);
+  quiet.SetVoiceOn(false);
+  EXPECT_FALSE(quiet.Speakers().VoiceOn());
+  EXPECT_EQ(quiet.Settings(), (TSoundSettings{true, false}));
+  EXPECT_EQ(changes, 2);
+
+  TSoundSwitch stored(QStringLiteral("/nonexistent"), {false, true}, false);
+  EXPECT_FALSE(stored.SoundOn());
+  stored.ToggleSound();
+  EXPECT_EQ(stored.Settings(), (TSoundSettings{true, true}));
+}
+
+}  // namespace
+}  // namespace vrell
