@@ -19,12 +19,12 @@
 #include <string>
 #include <utility>
 
-#include "app/commands.h"
 #include "app/image_button.h"
 #include "app/panel_button.h"
 #include "app/tile_background.h"
 #include "app/zoom.h"
 #include "engine/main_window_core.h"
+#include "platform/commands.h"
 #include "qt/palette_view.h"
 #include "qt/qt_user_interface.h"
 #include "settings/display_settings.h"

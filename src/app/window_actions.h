@@ -8,8 +8,8 @@
 #include <array>
 #include <functional>
 
-#include "app/commands.h"
 #include "engine/main_window_core.h"
+#include "platform/commands.h"
 
 class QAction;
 class QKeyEvent;
