@@ -304,13 +304,10 @@ bool TKeyboardFocus::ScanKey(const TKeyStroke& key) {
     Item_ = 0;
     return true;
   }
-  const std::string before = GroupName_;
   PressCurrent(key.Shift);
-  // The press took the group away (another room): choose a group again.
-  if (GroupName_ != before) {
-    ScanItems_ = false;
-    Item_ = 0;
-  }
+  // After a press scanning starts again from the group.
+  ScanItems_ = false;
+  Item_ = 0;
   return true;
 }
 

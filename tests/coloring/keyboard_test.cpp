@@ -202,5 +202,56 @@ TEST_F(Keyboard, GroupsFollowThePictureRoomsState) {
   EXPECT_EQ(Core->Focus().GroupIndex(), 1);
 }
 
+// Switch scanning counts the game's own ticks: with one switch the highlight
+// steps every interval and Space presses; with two, Space steps and Enter
+// presses. Both fill an area of picture 2 as the clicks do, with the presses
+// docs/keyboard.md lists.
+TEST_F(Keyboard, ScanningFillsAnAreaOfPicture2AsClicksDo) {
+  Driver.Thumb(2);
+  ClickPicture(kLeftArea);
+  Ticks(1);
+  const TLook clicked = Look();
+
+  Fresh();
+  Core->Focus().SetScanning(TScanMode::OneSwitch, 1500);
+  const int interval = Core->Focus().ScanTicks();
+  EXPECT_EQ(interval, 27);
+  EXPECT_EQ(Core->Focus().GroupIndex(), 0);
+  EXPECT_EQ(Core->Focus().ItemIndex(), -1);
+  Keys("space");
+  Ticks(interval - 1);
+  EXPECT_EQ(Core->Focus().ItemIndex(), 0);
+  Ticks(1);
+  EXPECT_EQ(Core->Focus().ItemIndex(), 1);
+  Keys("space");
+  EXPECT_EQ(Game().CurrentRoom->ID, "VRELL2");
+  EXPECT_EQ(Core->Focus().ItemIndex(), -1);
+  Ticks(interval);
+  EXPECT_EQ(Core->Focus().GroupIndex(), 1);
+  Keys("space space");
+  Ticks(1);
+  EXPECT_EQ(Look(), clicked);
+
+  Fresh();
+  Core->Focus().SetScanning(TScanMode::TwoSwitches, 1500);
+  Ticks(5 * interval);
+  EXPECT_EQ(Core->Focus().GroupIndex(), 0) << "two switches never step by themselves";
+  Keys("enter space enter space enter enter");
+  Ticks(1);
+  EXPECT_EQ(Look(), clicked);
+}
+
+// A round of a group's items without a press goes back to the groups.
+TEST_F(Keyboard, OneSwitchScanningLeavesAGroupAfterARoundWithoutAPress) {
+  Core->Focus().SetScanning(TScanMode::OneSwitch, 110);
+  Keys("space");
+  EXPECT_EQ(Core->Focus().ItemIndex(), 0);
+  Ticks(2 * 3);
+  EXPECT_EQ(Core->Focus().ItemIndex(), 3);
+  Ticks(2);
+  EXPECT_EQ(Core->Focus().ItemIndex(), -1);
+  EXPECT_EQ(Core->Focus().GroupIndex(), 1);
+}
+
 }  // namespace
 }  // namespace vrell::coloring
