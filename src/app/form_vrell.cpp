@@ -12,6 +12,7 @@
 
 #include "app/dlg_about.h"
 #include "app/emblem.h"
+#include "app/focus_ring.h"
 #include "app/form_help.h"
 #include "app/picture_actions.h"
 #include "app/window_actions.h"
@@ -117,6 +118,8 @@ TFormVrell::TFormVrell(TQtUserInterface& ui, QWidget* parent)
   Zoom_ = new TWindowZoom(*this);
   connect(Zoom_, &TWindowZoom::zoomChanged, this,
           [this](int from, int to) { Guard([&] { ApplyZoom(from, to); }); });
+
+  FocusRing_ = new TFocusRing(this);
 
   ZoomControls();
   ApplyLayout();
@@ -231,6 +234,7 @@ void TFormVrell::tmrTickTimer() {
   // A window that fills the screen counts as maximized.
   const TTickOutcome outcome = Core_.TickTimer(isMaximized() || isFullScreen());
   UpdateHistoryButtons();
+  UpdateFocusRing();
   if (lblVersion->isVisible() != outcome.ShowVersion) lblVersion->setVisible(outcome.ShowVersion);
   if (outcome.Close) close();
 }
@@ -279,7 +283,10 @@ void TFormVrell::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_CapsLock && !event->isAutoRepeat()) UI_.CapsLockPressed();
   bool handled = false;
   Guard([&] { handled = Actions->TriggerShifted(*event) || ForwardToGame(*event); });
-  Guard([this] { UpdateHistoryButtons(); });
+  Guard([this] {
+    UpdateHistoryButtons();
+    UpdateFocusRing();
+  });
   if (!handled) QWidget::keyPressEvent(event);
 }
 
@@ -321,16 +328,55 @@ void TFormVrell::RunCommand(TCommand command) {
 
 // Letters and digits the window's commands do not take go to the game, which
 // decides what they mean: Ctrl+Z and Ctrl+Y too while their commands are
-// disabled, which the game then ignores as well.
+// disabled, which the game then ignores as well. So do the keys of play
+// without a mouse (docs/keyboard.md).
 bool TFormVrell::ForwardToGame(const QKeyEvent& event) {
   const int key = event.key();
-  if (!Started_ ||
-      !((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))) {
-    return false;
+  if (!Started_) return false;
+  TKeyStroke stroke{'\0', TPaletteView::ShiftState(event.modifiers(), Qt::NoButton)};
+  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
+    stroke.Key = static_cast<char>(key);
+    return Core_.KeyDown(stroke);
   }
-  const TKeyStroke stroke{static_cast<char>(key),
-                          TPaletteView::ShiftState(event.modifiers(), Qt::NoButton)};
+  switch (key) {
+    case Qt::Key_Tab:
+      stroke.Named = TNamedKey::Tab;
+      break;
+    case Qt::Key_Backtab:
+      stroke.Named = TNamedKey::Tab;
+      stroke.Shift |= kShiftStateShift;
+      break;
+    case Qt::Key_Left:
+      stroke.Named = TNamedKey::Left;
+      break;
+    case Qt::Key_Right:
+      stroke.Named = TNamedKey::Right;
+      break;
+    case Qt::Key_Up:
+      stroke.Named = TNamedKey::Up;
+      break;
+    case Qt::Key_Down:
+      stroke.Named = TNamedKey::Down;
+      break;
+    case Qt::Key_Space:
+      stroke.Named = TNamedKey::Space;
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      stroke.Named = TNamedKey::Enter;
+      break;
+    case Qt::Key_Escape:
+      stroke.Named = TNamedKey::Escape;
+      break;
+    default:
+      return false;
+  }
   return Core_.KeyDown(stroke);
+}
+
+void TFormVrell::SetScanning(int mode, int intervalMs) {
+  Core_.Focus().SetScanning(static_cast<TScanMode>(std::clamp(mode, 0, 2)), intervalMs);
+  UpdateFocusRing();
 }
 
 void TFormVrell::closeEvent(QCloseEvent* event) {

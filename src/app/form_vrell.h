@@ -30,6 +30,7 @@
 
 namespace vrell {
 
+class TFocusRing;
 class TFormHelp;
 class TDlgAbout;
 class TPictureActions;
@@ -92,6 +93,8 @@ class TFormVrell : public QWidget {
   TImageButton* btnUndo;
   TImageButton* btnRedo;
   QTimer* tmrTick;
+  // Switch scanning (docs/keyboard.md): Mode 0 off, 1 one switch, 2 two.
+  void SetScanning(int mode, int intervalMs);
   // Saving and printing pictures: the thumbnails' menu.
   TPictureActions* PictureActions;
   // The commands (app/commands.h), each one QAction of this window.
@@ -105,6 +108,8 @@ class TFormVrell : public QWidget {
   void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Tab and Shift+Tab are the game's (docs/keyboard.md), never Qt's focus chain.
+  bool focusNextPrevChild(bool) override { return false; }
 
  private:
   // The pointing hand over the buttons.
@@ -125,6 +130,9 @@ class TFormVrell : public QWidget {
   template <class F>
   void Event(F&& action);
   void UpdateHistoryButtons();
+  // focus_ring.cpp: the ring round the focused item, after every key and tick.
+  QRect FocusItemRect(const TFocusItem& item) const;
+  void UpdateFocusRing();
 
   TQtUserInterface& UI_;
   TMainWindowCore Core_;
@@ -138,6 +146,7 @@ class TFormVrell : public QWidget {
   bool EndRequested_ = false;
   TWindowZoom* Zoom_;
   QFont DesignAppFont_;
+  TFocusRing* FocusRing_ = nullptr;
 };
 
 // Palette upkeep of the form: Qt always draws in true colour, where a

@@ -26,6 +26,7 @@
 #include "engine/main_window_core.h"
 #include "game/register.h"
 #include "qt/qt_user_interface.h"
+#include "settings/access_settings.h"
 #include "settings/display_settings.h"
 #include "settings/settings.h"
 #include "settings/settings_file_store.h"
@@ -109,6 +110,7 @@ struct TStartSettings {
   bool Failed = false;
   TFolders Folders;
   TDisplaySettings Display;
+  TAccessSettings Access;
 };
 
 // The main window module's start: seed, the game's classes, the settings
@@ -120,6 +122,7 @@ TStartSettings ReadStartSettings(ISettingsStore& store, IUserInterface& ui) {
   try {
     ShowSplash = ReadSettings(store);
     start.Display = ReadDisplaySettings(store);
+    start.Access = ReadAccessSettings(store);
 #ifndef _WIN32
     // A package installs for every user at once; each user's first start
     // does the per-user part of an installation.
@@ -152,7 +155,8 @@ bool CheckDisplayColors(IUserInterface& ui) {
 // needed, and the message loop. Returns the exit code; `display` receives
 // the zoom and fullscreen the window ends with.
 int RunMainWindow(TQtUserInterface& ui, TSingleInstance& instance,
-                  const TCommandLineOptions& options, TDisplaySettings& display) {
+                  const TCommandLineOptions& options, const TAccessSettings& access,
+                  TDisplaySettings& display) {
   QCoreApplication::processEvents();
 
   TFormVrell form(ui);
@@ -161,6 +165,9 @@ int RunMainWindow(TQtUserInterface& ui, TSingleInstance& instance,
   // line's choice holds for this run only.
   form.SetDisplay(display, options.Zoom, options.FullScreen);
   const bool created = form.FormCreate(HomeFolder + "vrell.kp8");
+  // Switch scanning as the settings ask, or as the command line asks for
+  // this run.
+  form.SetScanning(options.Scanning.value_or(access.Scanning), access.ScanInterval);
   // Declared after the form, so they go before it.
   std::unique_ptr<TDlgAbout> about;
   std::unique_ptr<TFormHelp> help;
@@ -185,7 +192,7 @@ int RunMainWindow(TQtUserInterface& ui, TSingleInstance& instance,
 // Everything after the settings: the display's colours, the one running
 // game, the data files, then the windows.
 int RunGame(TQtUserInterface& ui, const TFolders& folders, const TCommandLineOptions& options,
-            TDisplaySettings& display) {
+            const TAccessSettings& access, TDisplaySettings& display) {
   if (!CheckDisplayColors(ui)) return 1;
   TSingleInstance instance;
   const TSingleInstance::TResult lock = instance.Acquire();
@@ -196,7 +203,7 @@ int RunGame(TQtUserInterface& ui, const TFolders& folders, const TCommandLineOpt
     return 1;
   }
   if (!CheckRequiredFiles(folders, ui)) return 1;
-  return RunMainWindow(ui, instance, options, display);
+  return RunMainWindow(ui, instance, options, access, display);
 }
 
 }  // namespace
@@ -240,7 +247,7 @@ int RunProgram(int argc, char** argv) {
     return 1;
   }
   const TDisplaySettings displayRead = start.Display;
-  const int exitCode = RunGame(ui, start.Folders, options, start.Display);
+  const int exitCode = RunGame(ui, start.Folders, options, start.Access, start.Display);
 
   // The module's end: the start-up option goes back into the store. The
   // zoom and fullscreen the family chose with the keys; a choice made only
