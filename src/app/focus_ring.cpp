@@ -1,9 +1,12 @@
 #include "app/focus_ring.h"
 
 #include <QPainter>
+#include <vector>
 
 #include "app/form_vrell.h"
+#include "app/view_accessible.h"
 #include "coloring/vrell_room.h"
+#include "engine/room.h"
 #include "engine/world.h"
 #include "qt/palette_view.h"
 
@@ -101,6 +104,47 @@ void TFormVrell::UpdateFocusRing() {
   FocusRing_->setGeometry(rect());
   FocusRing_->raise();
   FocusRing_->SetRects(rects);
+
+  // Assistive technology hears of a new room (the view's children change
+  // and it takes the room's caption as its name) and of the focus moving.
+  TWorld* world = Core_.GetWorld();
+  const TRoom* room = world != nullptr ? world->CurrentRoom : nullptr;
+  if (room != AnnouncedRoom_) {
+    AnnouncedRoom_ = room;
+    View->setAccessibleName(QString::fromStdString(room != nullptr ? room->GetCaption() : ""));
+    NotifyViewChanged(View);
+  }
+  TFocusGroup group;
+  TFocusItem item;
+  if (focus.Shown() && focus.Current(group, item) && !(item == AnnouncedFocus_)) {
+    AnnouncedFocus_ = item;
+    int child = -1;
+    int index = 0;
+    for (const TFocusGroup& each : focus.Groups()) {
+      for (const TFocusItem& other : each.Items) {
+        if (other.Target != TFocusTarget::ViewBox && other.Target != TFocusTarget::ViewArea)
+          continue;
+        if (other == item) child = index;
+        ++index;
+      }
+    }
+    if (child >= 0) NotifyFocus(View, child);
+  }
+}
+
+void TFormVrell::NameControls() {
+  TAccessibleGame& game = AccessibleGame();
+  game.Core = &Core_;
+  game.View = View;
+  game.Names.Read(NameTableFileName());
+  const auto name = [&](QWidget* widget, const char* item) {
+    widget->setAccessibleName(QString::fromStdString(game.Names.Name(item)));
+  };
+  for (int i = 0; i < 4; ++i)
+    name(PicBoxes[static_cast<std::size_t>(i)], ("picture" + std::to_string(i + 1)).c_str());
+  name(btnUndo, "undo");
+  name(btnRedo, "redo");
+  name(pnlAbout, "about");
 }
 
 }  // namespace vrell

@@ -15,6 +15,7 @@
 #include "app/focus_ring.h"
 #include "app/form_help.h"
 #include "app/picture_actions.h"
+#include "app/view_accessible.h"
 #include "app/window_actions.h"
 #include "app/zoom.h"
 #include "base/first_frame_probe.h"
@@ -46,6 +47,8 @@ TFormVrell::TFormVrell(TQtUserInterface& ui, QWidget* parent)
       Core_(ui),
       Layout_(TMainWindowCore::DesignLayout()),
       DesignAppFont_(QApplication::font()) {
+  // Before the first control: each is made accessible as it appears.
+  InstallAccessibility();
   setWindowTitle("Game");
   setWindowIcon(EmblemIcon());
   setFocusPolicy(Qt::StrongFocus);
@@ -120,6 +123,7 @@ TFormVrell::TFormVrell(TQtUserInterface& ui, QWidget* parent)
           [this](int from, int to) { Guard([&] { ApplyZoom(from, to); }); });
 
   FocusRing_ = new TFocusRing(this);
+  NameControls();
 
   ZoomControls();
   ApplyLayout();
@@ -135,6 +139,7 @@ TFormVrell::~TFormVrell() {
   btnUndo->SetLibrary(nullptr);
   btnRedo->SetLibrary(nullptr);
   UI_.Attach(nullptr, nullptr, {});
+  if (AccessibleGame().View == View) AccessibleGame() = {};
   if (Zoom() != 1) {
     QApplication::setFont(DesignAppFont_);
     SetStyleZoom(1);

@@ -133,6 +133,9 @@ class TFormVrell : public QWidget {
   // focus_ring.cpp: the ring round the focused item, after every key and tick.
   QRect FocusItemRect(const TFocusItem& item) const;
   void UpdateFocusRing();
+  // The controls' accessible names from the name table, and the view's
+  // accessible (app/view_accessible.h).
+  void NameControls();
 
   TQtUserInterface& UI_;
   TMainWindowCore Core_;
@@ -147,6 +150,9 @@ class TFormVrell : public QWidget {
   TWindowZoom* Zoom_;
   QFont DesignAppFont_;
   TFocusRing* FocusRing_ = nullptr;
+  // What assistive technology was last told: the room and the focus.
+  const void* AnnouncedRoom_ = nullptr;
+  TFocusItem AnnouncedFocus_;
 };
 
 // Palette upkeep of the form: Qt always draws in true colour, where a

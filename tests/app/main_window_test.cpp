@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -304,6 +306,50 @@ TEST_F(TMainWindowFixture, KeysPlayWithoutAMouseAndTheRingStaysOffThePictures) {
   EXPECT_EQ(ring->Rects()[0], Form->PicBoxes[0]->geometry()) << "a group starts at its first item";
   QTest::keyClick(Form.get(), Qt::Key_Escape);
   EXPECT_FALSE(ring->isVisible());
+  EXPECT_TRUE(Boxes.empty()) << Boxes[0];
+}
+
+// Every control reaches assistive technology as a button with a name and a
+// press action; the view's children are the room's boxes and a picture's
+// areas, and pressing an area fills it as a click does.
+TEST_F(TMainWindowFixture, ControlsAreNamedButtonsWithAPressAction) {
+  QAccessible::setActive(true);
+  Start();
+  QTest::mouseClick(Form->PicBoxes[1], Qt::LeftButton);
+  for (int i = 0; i < 3; ++i)
+    Form->tmrTickTimer();
+  QApplication::processEvents();
+  std::vector<QWidget*> widgets = {Form->btnUndo, Form->btnRedo, Form->pnlAbout};
+  widgets.insert(widgets.end(), Form->PicBoxes.begin(), Form->PicBoxes.end());
+  for (QWidget* widget : widgets) {
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->role(), QAccessible::Button) << widget->metaObject()->className();
+    EXPECT_FALSE(control->text(QAccessible::Name).isEmpty());
+    ASSERT_NE(control->actionInterface(), nullptr);
+    EXPECT_TRUE(control->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+  }
+  QAccessibleInterface* view = QAccessible::queryAccessibleInterface(Form->View);
+  ASSERT_NE(view, nullptr);
+  std::vector<std::string> names;
+  QAccessibleInterface* area = nullptr;
+  for (int i = 0; i < view->childCount(); ++i) {
+    QAccessibleInterface* child = view->child(i);
+    ASSERT_NE(child, nullptr);
+    names.push_back(child->text(QAccessible::Name).toStdString());
+    if (area == nullptr && names.back().rfind("farm, part", 0) == 0) area = child;
+  }
+  EXPECT_NE(std::find(names.begin(), names.end(), "red"), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "cat"), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "games"), names.end());
+  ASSERT_NE(area, nullptr);
+  const QImage before = Form->View->Image();
+  area->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  for (int i = 0; i < 3; ++i)
+    Form->tmrTickTimer();
+  QApplication::processEvents();
+  EXPECT_NE(Form->View->Image(), before);
   EXPECT_TRUE(Boxes.empty()) << Boxes[0];
 }
 
