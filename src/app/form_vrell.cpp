@@ -14,7 +14,6 @@
 #include "app/emblem.h"
 #include "app/focus_ring.h"
 #include "app/form_help.h"
-#include "app/picture_actions.h"
 #include "app/view_accessible.h"
 #include "app/window_actions.h"
 #include "app/zoom.h"
@@ -24,15 +23,6 @@
 #include "settings/settings.h"
 
 namespace vrell {
-
-namespace {
-
-QPalette BlackText(QPalette colors) {
-  colors.setColor(QPalette::WindowText, Qt::black);
-  return colors;
-}
-
-}  // namespace
 
 std::uint16_t RealizeFormPalette(QWidget& form, TKP8Library* library, const IDisplay& display) {
   if (!library || !library->GetHPal()) return 0;
@@ -54,77 +44,9 @@ TFormVrell::TFormVrell(TQtUserInterface& ui, QWidget* parent)
   setFocusPolicy(Qt::StrongFocus);
   resize(538, 433);
 
-  BG = new TTileBackground(this);
-  BG->setGeometry(rect());
-
-  bvlBorder = new QFrame(this);
-  bvlBorder->setFrameStyle(QFrame::Box | QFrame::Raised);
-  bvlBorder->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-  lblVersion = new QLabel(QString::fromStdString(TMainWindowCore::VersionText()), this);
-  lblVersion->setPalette(BlackText(lblVersion->palette()));
-  lblVersion->hide();
-
-  lblHelpPrompt = new QLabel("Press F1 for instructions", this);
-  lblHelpPrompt->setAlignment(Qt::AlignRight | Qt::AlignTop);
-  lblHelpPrompt->setPalette(BlackText(lblHelpPrompt->palette()));
-
-  pnlFrame = new QFrame(this);
-  pnlFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
-  // Palettes rather than style sheets: a style sheet costs the start-up a
-  // style engine of its own.
-  QPalette frameColors = BlackText(pnlFrame->palette());
-  frameColors.setColor(QPalette::Window, QColor(0, 128, 128));
-  pnlFrame->setPalette(frameColors);
-  pnlFrame->setAutoFillBackground(true);
-  View = new TPaletteView(512, 320, pnlFrame);
-  View->OnMouseDown = [this](TMouseButton button, std::uint8_t shift, int x, int y) {
-    Event([&] { Core_.ViewMouseDown(button, shift, x, y); });
-  };
-  View->OnMouseUp = [this](TMouseButton button, std::uint8_t shift, int x, int y) {
-    Event([&] { Core_.ViewMouseUp(button, shift, x, y); });
-  };
-  View->OnMouseMove = [this](std::uint8_t shift, int x, int y) {
-    Event([&] { Core_.ViewMouseMove(shift, x, y); });
-  };
-
-  for (int i = 0; i < 4; ++i) {
-    auto* box = new TPaletteView(ThumbBoxWidth(i + 1), kThumbBoxHeight, this);
-    box->OnClick = [this, i] { Event([&] { Core_.PicClick(i + 1); }); };
-    PicBoxes[static_cast<std::size_t>(i)] = box;
-  }
-
-  pnlAbout = new TPanelButton("About...", this);
-  pnlAbout->SetColor(Qt::yellow);
-  pnlAbout->setCursor(UI_.Cursors().Cursor(kAboutCursor));
-  pnlAbout->setFocusPolicy(Qt::NoFocus);
-  connect(pnlAbout, &TPanelButton::clicked, this, [this] { Guard([this] { pnlAboutClick(); }); });
-
-  btnUndo = new TImageButton("undobtn", TMainWindowCore::kHistoryButtonSize, this);
-  btnRedo = new TImageButton("redobtn", TMainWindowCore::kHistoryButtonSize, this);
-  for (TImageButton* button : {btnUndo, btnRedo}) {
-    button->setCursor(UI_.Cursors().Cursor(kAboutCursor));
-    button->setFocusPolicy(Qt::NoFocus);
-    button->hide();
-  }
-  Actions = new TWindowActions(
-      *this, [this](TCommand command) { Event([&] { Guard([&] { RunCommand(command); }); }); });
-  Actions->Bind(btnUndo, TCommand::Undo);
-  Actions->Bind(btnRedo, TCommand::Redo);
-
-  tmrTick = new QTimer(this);
-  tmrTick->setInterval(TMainWindowCore::kTickInterval);
-  tmrTick->setTimerType(Qt::PreciseTimer);
-  connect(tmrTick, &QTimer::timeout, this, [this] { Guard([this] { tmrTickTimer(); }); });
-
-  PictureActions = new TPictureActions(*this, UI_);
-  Zoom_ = new TWindowZoom(*this);
-  connect(Zoom_, &TWindowZoom::zoomChanged, this,
-          [this](int from, int to) { Guard([&] { ApplyZoom(from, to); }); });
-
+  MakeControls();
   FocusRing_ = new TFocusRing(this);
   NameControls();
-
   ZoomControls();
   ApplyLayout();
   BG->lower();
@@ -145,23 +67,6 @@ TFormVrell::~TFormVrell() {
     SetStyleZoom(1);
     UI_.SetCursorZoom(1);
   }
-}
-
-template <class F>
-void TFormVrell::Guard(F&& action) {
-  try {
-    action();
-  } catch (const std::exception& error) {
-    UI_.ShowUnhandledError(error.what());
-  } catch (...) {
-    UI_.ShowUnhandledError("Unexpected error in the main window");
-  }
-}
-
-template <class F>
-void TFormVrell::Event(F&& action) {
-  action();
-  Guard([this] { UpdateHistoryButtons(); });
 }
 
 void TFormVrell::UpdateHistoryButtons() {
@@ -197,7 +102,7 @@ bool TFormVrell::FormCreate(const std::string& libraryFile) {
   tmrTick->start();
   // The first tick (which counts no time) comes at once rather than after a
   // whole interval, so the start room reaches the screen with the first paint.
-  QTimer::singleShot(0, this, [this] { Guard([this] { tmrTickTimer(); }); });
+  QTimer::singleShot(0, this, [this] { RunGuarded(UI_, [this] { tmrTickTimer(); }); });
   return true;
 }
 
@@ -262,7 +167,7 @@ void TFormVrell::showEvent(QShowEvent* event) {
     });
   }
   // The About window waits until the main window is on the screen.
-  QTimer::singleShot(0, this, [this] { Guard([this] { FormShow(); }); });
+  QTimer::singleShot(0, this, [this] { RunGuarded(UI_, [this] { FormShow(); }); });
 }
 
 void TFormVrell::FormShow() {
@@ -287,48 +192,12 @@ void TFormVrell::pnlAboutClick() {
 void TFormVrell::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_CapsLock && !event->isAutoRepeat()) UI_.CapsLockPressed();
   bool handled = false;
-  Guard([&] { handled = Actions->TriggerShifted(*event) || ForwardToGame(*event); });
-  Guard([this] {
+  RunGuarded(UI_, [&] { handled = Actions->TriggerShifted(*event) || ForwardToGame(*event); });
+  RunGuarded(UI_, [this] {
     UpdateHistoryButtons();
     UpdateFocusRing();
   });
   if (!handled) QWidget::keyPressEvent(event);
-}
-
-void TFormVrell::RunCommand(TCommand command) {
-  switch (command) {
-    case TCommand::Undo:
-      Core_.UndoClick();
-      break;
-    case TCommand::Redo:
-      Core_.RedoClick();
-      break;
-    case TCommand::Instructions:
-      MakeWindows();
-      if (Help_ && !Help_->isVisible()) {
-        PlaceHelp();
-        Help_->show();
-      }
-      break;
-    case TCommand::FullScreen:
-      ToggleFullScreen();
-      break;
-    case TCommand::ZoomIn:
-      ZoomIn();
-      break;
-    case TCommand::ZoomOut:
-      ZoomOut();
-      break;
-    case TCommand::ZoomToFit:
-      ZoomToFit();
-      break;
-    case TCommand::SavePicture:
-      if (const int n = PictureActions->CurrentPicture()) PictureActions->SavePicture(n);
-      break;
-    case TCommand::PrintPicture:
-      if (const int n = PictureActions->CurrentPicture()) PictureActions->PrintPicture(n);
-      break;
-  }
 }
 
 // Letters and digits the window's commands do not take go to the game, which

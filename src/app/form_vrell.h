@@ -5,7 +5,7 @@
 // whole-pixel zoom: controls are placed at zoom times their design places
 // and the game sees only design pixels. What the window does is TMainWindowCore's; this
 // class turns Qt events into its calls and its answers into widget changes.
-// No error leaves an event handler: the core catches its own, and Guard
+// No error leaves an event handler: the core catches its own, and RunGuarded
 // catches what the Qt side raises.
 
 #include <QFrame>
@@ -65,10 +65,6 @@ class TFormVrell : public QWidget {
   const TDisplaySettings& DisplaySettings() const { return Zoom_->DisplaySettings(); }
   int Zoom() const { return Zoom_->Zoom(); }
   bool FullScreen() const { return Zoom_->FullScreen(); }
-  void ZoomIn() { Zoom_->ZoomIn(); }
-  void ZoomOut() { Zoom_->ZoomOut(); }
-  void ZoomToFit() { Zoom_->ZoomToFit(); }
-  void ToggleFullScreen() { Zoom_->ToggleFullScreen(); }
 
   TMainWindowCore& Core() { return Core_; }
   const TMainWindowLayout& Layout() const { return Layout_; }
@@ -115,8 +111,9 @@ class TFormVrell : public QWidget {
   // The pointing hand over the buttons.
   static constexpr int kAboutCursor = 1;
 
-  template <class F>
-  void Guard(F&& action);
+  // form_controls.cpp: the controls made and wired to the core, and the
+  // window's commands.
+  void MakeControls();
   void RunCommand(TCommand command);
   bool ForwardToGame(const QKeyEvent& event);
   void ApplyLayout();
@@ -128,7 +125,10 @@ class TFormVrell : public QWidget {
   void MakeWindows();
   // Runs an event's action and brings the undo and redo buttons up to date.
   template <class F>
-  void Event(F&& action);
+  void Event(F&& action) {
+    action();
+    RunGuarded(UI_, [this] { UpdateHistoryButtons(); });
+  }
   void UpdateHistoryButtons();
   // focus_ring.cpp: the ring round the focused item, after every key and tick.
   QRect FocusItemRect(const TFocusItem& item) const;

@@ -1,6 +1,5 @@
 #include "app/image_button.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "image/image_data.h"
@@ -10,8 +9,9 @@
 namespace vrell {
 
 TImageButton::TImageButton(const QString& imageName, int frameHeight, QWidget* parent)
-    : QWidget(parent), ImageName_(imageName), FrameHeight_(frameHeight) {
+    : QAbstractButton(parent), ImageName_(imageName), FrameHeight_(frameHeight) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::NoFocus);
 }
 
 TImageButton::~TImageButton() {
@@ -38,7 +38,7 @@ void TImageButton::SetZoom(int zoom) {
 }
 
 int TImageButton::Frame() const {
-  return !isEnabled() ? 2 : Pressed_ ? 1 : 0;
+  return !isEnabled() ? 2 : isDown() ? 1 : 0;
 }
 
 // The pixels are copied out once; the image itself goes back to the library.
@@ -67,27 +67,6 @@ void TImageButton::paintEvent(QPaintEvent*) {
   }
   const int height = FrameHeight_ * Zoom_;
   painter.drawImage(QPoint(0, 0), Frames_, QRect(0, Frame() * height, Frames_.width(), height));
-}
-
-void TImageButton::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  Pressed_ = true;
-  update();
-}
-
-void TImageButton::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !Pressed_) return;
-  Pressed_ = false;
-  update();
-  if (rect().contains(event->position().toPoint()) && isEnabled()) emit clicked();
-}
-
-void TImageButton::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::EnabledChange) {
-    Pressed_ = false;
-    update();
-  }
-  QWidget::changeEvent(event);
 }
 
 }  // namespace vrell

@@ -1,18 +1,18 @@
 #pragma once
 // A button drawn from a library image that holds its looks as frames one
-// above the other: 0 up, 1 pressed in, 2 disabled. It takes a click only
-// while enabled, and shows each image pixel as a Zoom x Zoom block. While the
-// library or the image is missing it shows the window's colour.
+// above the other: 0 up, 1 pressed in, 2 disabled. It shows each image pixel
+// as a Zoom x Zoom block; while the library or the image is missing it shows
+// the window's colour. Pressing and clicking are QAbstractButton's.
 
+#include <QAbstractButton>
 #include <QImage>
 #include <QString>
-#include <QWidget>
 
 namespace vrell {
 
 class TKP8Library;
 
-class TImageButton : public QWidget {
+class TImageButton : public QAbstractButton {
   Q_OBJECT
 
  public:
@@ -26,14 +26,8 @@ class TImageButton : public QWidget {
   // The frame shown now: 0 up, 1 pressed, 2 disabled.
   int Frame() const;
 
- signals:
-  void clicked();
-
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
  private:
   void LoadFrames();
@@ -44,7 +38,6 @@ class TImageButton : public QWidget {
   TKP8Library* Library_ = nullptr;
   QImage Frames_;  // zoomed
   int Zoom_ = 1;
-  bool Pressed_ = false;
 };
 
 }  // namespace vrell

@@ -1,16 +1,12 @@
 #include "app/panel_button.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace vrell {
 
-TPanelButton::TPanelButton(const QString& caption, QWidget* parent)
-    : QFrame(parent), Caption_(caption) {}
-
-void TPanelButton::SetCaption(const QString& caption) {
-  Caption_ = caption;
-  update();
+TPanelButton::TPanelButton(const QString& caption, QWidget* parent) : QAbstractButton(parent) {
+  setText(caption);
+  setFocusPolicy(Qt::NoFocus);
 }
 
 void TPanelButton::SetColor(const QColor& color) {
@@ -40,26 +36,7 @@ void TPanelButton::paintEvent(QPaintEvent*) {
   }
   painter.setPen(isEnabled() ? QColor(0, 0, 0) : QColor(128, 128, 128));
   painter.setFont(font());
-  painter.drawText(area, Qt::AlignCenter, Caption_);
-}
-
-void TPanelButton::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) Pressed_ = true;
-}
-
-void TPanelButton::mouseReleaseEvent(QMouseEvent* event) {
-  const bool inside = rect().contains(event->position().toPoint());
-  if (event->button() != Qt::LeftButton || !Pressed_) return;
-  Pressed_ = false;
-  if (inside && isEnabled()) emit clicked();
-}
-
-void TPanelButton::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::EnabledChange) {
-    Pressed_ = false;
-    update();
-  }
-  QFrame::changeEvent(event);
+  painter.drawText(area, Qt::AlignCenter, text());
 }
 
 }  // namespace vrell

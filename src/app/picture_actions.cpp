@@ -10,7 +10,7 @@
 
 #include "app/form_vrell.h"
 #include "app/picture_export.h"
-#include "coloring/picture_export.h"
+#include "coloring/picture_pixels.h"
 #include "coloring/vrell_room.h"
 #include "engine/world.h"
 #include "image/kp8_library.h"
@@ -22,11 +22,6 @@ namespace {
 
 const char* const kSaveFailed = "The picture could not be saved.";
 const char* const kPrintFailed = "The picture could not be printed.";
-
-coloring::TVrellRoom* PictureRoom(TWorld* world, int n) {
-  if (world == nullptr || n < 1 || n > 4) return nullptr;
-  return dynamic_cast<coloring::TVrellRoom*>(world->FindRoom("VRELL" + std::to_string(n)));
-}
 
 }  // namespace
 
@@ -55,14 +50,16 @@ QMenu* TPictureActions::MakeMenu(int n, QWidget* parent) {
 int TPictureActions::CurrentPicture() const {
   TWorld* world = Form_.Core().GetWorld();
   if (world == nullptr) return 0;
-  const auto* room = dynamic_cast<const coloring::TVrellRoom*>(world->CurrentRoom);
+  const coloring::TVrellRoom* room = coloring::PictureRoom(world->CurrentRoom);
   return room != nullptr ? room->PictureNumber() : 0;
 }
 
 QImage TPictureActions::PictureImage(int n, int scale) const {
-  coloring::TVrellRoom* room = PictureRoom(Form_.Core().GetWorld(), n);
+  const TWorld* world = Form_.Core().GetWorld();
   TKP8Library* library = Form_.Core().Library();
-  if (room == nullptr || library == nullptr) return {};
+  if (world == nullptr || library == nullptr) return {};
+  coloring::TVrellRoom* room = coloring::PictureRoom(*world, n);
+  if (room == nullptr) return {};
   return vrell::PictureImage(coloring::RenderPicturePixels(room->Picture()),
                              library->GetHPal()->Entries, scale);
 }

@@ -1,7 +1,6 @@
 #include "app/view_accessible.h"
 
 #include <QAccessible>
-#include <QMetaObject>
 #include <QWindow>
 #include <utility>
 
@@ -156,8 +155,8 @@ class TViewAccessible : public QAccessibleWidget {
   mutable std::vector<QAccessible::Id> Ids_;
 };
 
-// A thumbnail or one of the window's own buttons: a button pressed as a
-// click on it.
+// A thumbnail: a button pressed as a click on it. (The window's own buttons
+// are Qt's buttons, with Qt's press action.)
 class TPressAccessible : public QAccessibleWidget {
  public:
   explicit TPressAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Button) {}
@@ -171,11 +170,8 @@ class TPressAccessible : public QAccessibleWidget {
       return;
     }
     if (!widget()->isEnabled()) return;
-    if (auto* view = qobject_cast<TPaletteView*>(widget())) {
-      if (view->OnClick) view->OnClick();
-    } else {
-      QMetaObject::invokeMethod(widget(), "clicked");
-    }
+    auto* view = static_cast<TPaletteView*>(widget());
+    if (view->OnClick) view->OnClick();
   }
 };
 
@@ -187,10 +183,6 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     // thumbnails.
     auto* view = static_cast<TPaletteView*>(widget);
     if (view->DeviceSize() == QSize(kViewWidth, kViewHeight)) return new TViewAccessible(view);
-    return new TPressAccessible(widget);
-  }
-  if (className == QLatin1String("vrell::TImageButton") ||
-      className == QLatin1String("vrell::TPanelButton")) {
     return new TPressAccessible(widget);
   }
   return nullptr;

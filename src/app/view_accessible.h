@@ -3,7 +3,7 @@
 // accessible whose children are the current room's boxes and, in a picture,
 // its areas, each with a name from the name table and a press action that
 // goes through the same path as a click (TKeyboardFocus::Press); the
-// thumbnails and the window's own buttons as buttons with a press action.
+// thumbnails as buttons with a press action.
 // InstallAccessibility installs the factory once per process.
 
 #include <QAccessibleWidget>

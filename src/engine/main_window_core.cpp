@@ -1,5 +1,8 @@
 #include "engine/main_window_core.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "base/exceptions.h"
 #include "engine/globals.h"
 #include "engine/room.h"
@@ -30,17 +33,6 @@ TMainWindowCore::~TMainWindowCore() {
   OwnedLibrary_.reset();
 }
 
-template <class F>
-void TMainWindowCore::Guard(F&& action) {
-  try {
-    action();
-  } catch (const std::exception& e) {
-    UI_.ShowUnhandledError(e.what());
-  } catch (...) {
-    UI_.ShowUnhandledError("Unknown error");
-  }
-}
-
 std::string TMainWindowCore::VersionText() {
   return "V1.6.0 (1999-10-17)";
 }
@@ -63,11 +55,25 @@ bool TMainWindowCore::Create(F&& openLibrary) {
   }
 }
 
-bool TMainWindowCore::FormCreate(const std::string& libraryFile) {
+bool OpenLanguageLibrary(TKP8Library& library, const std::string& language) {
+  const bool plain = !language.empty() && std::all_of(language.begin(), language.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  });
+  if (!plain || language == "en") return false;
+  const std::filesystem::path file =
+      std::filesystem::path(library.FileName).parent_path() / ("vrell-" + language + ".kp8");
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return false;
+  library.OpenOverride(file.string());
+  return true;
+}
+
+bool TMainWindowCore::FormCreate(const std::string& libraryFile, const std::string& language) {
   return Create([&] {
     OwnedLibrary_ = std::make_unique<TKP8Library>(UI_.Display());
     Library_ = OwnedLibrary_.get();
     Library_->Open(libraryFile);
+    OpenLanguageLibrary(*Library_, language);
   });
 }
 
@@ -102,7 +108,7 @@ void TMainWindowCore::StartWorld() {
 TTickOutcome TMainWindowCore::TickTimer(bool maximized) {
   TTickOutcome outcome;
   if (World_ == nullptr) return outcome;
-  Guard([&] {
+  RunGuarded(UI_, [&] {
     VersionVisible_ = maximized && UI_.IsCapsLockOn();
     const std::uint32_t now = UI_.TickCount();
     if (!HaveLastTickTime_) {
@@ -127,7 +133,7 @@ void TMainWindowCore::AppIdle() {
 
 bool TMainWindowCore::FormClose() {
   bool saved = false;
-  Guard([&] { saved = World_ == nullptr || World_->Save("1"); });
+  RunGuarded(UI_, [&] { saved = World_ == nullptr || World_->Save("1"); });
   return saved;
 }
 
@@ -136,7 +142,7 @@ void TMainWindowCore::CancelClose() {
 }
 
 void TMainWindowCore::PaintThumb(int index) {
-  Guard([&] {
+  RunGuarded(UI_, [&] {
     if (index < 1 || index > 4 || Library_ == nullptr) return;
     THotImage* thumb = Thumbs[static_cast<std::size_t>(index)];
     TKP8ImageData* surface = thumb != nullptr ? thumb->GetImageData() : nullptr;
@@ -153,7 +159,7 @@ void TMainWindowCore::PaintThumb(int index) {
 }
 
 void TMainWindowCore::HighlightThumb(int index, bool on) {
-  Guard([&] {
+  RunGuarded(UI_, [&] {
     if (ThumbUp_ == nullptr || ThumbDown_ == nullptr) return;
     if (SelectedPic_ != 0 && (!on || index != SelectedPic_)) {
       const int old = SelectedPic_;
@@ -173,7 +179,7 @@ void TMainWindowCore::HighlightThumb(int index, bool on) {
 }
 
 void TMainWindowCore::PicClick(int index) {
-  Guard([&] {
+  RunGuarded(UI_, [&] {
     // While a room change or a load is under way a click would start
     // another one inside it and leave the frame and the picture apart.
     if (World_ == nullptr || World_->IsInactive()) return;
@@ -184,7 +190,7 @@ void TMainWindowCore::PicClick(int index) {
 }
 
 void TMainWindowCore::PicPaint(int index, const TRect& clip) {
-  Guard([&] {
+  RunGuarded(UI_, [&] {
     if (index < 1 || index > 4) return;
     THotImage* thumb = Thumbs[static_cast<std::size_t>(index)];
     if (thumb == nullptr) return;
@@ -263,20 +269,20 @@ TMainWindowLayout TMainWindowCore::FormResize(const TMainWindowLayout& layout,
 
 void TMainWindowCore::ViewMouseDown(TMouseButton button, std::uint8_t shift, std::int32_t x,
                                     std::int32_t y) {
-  Guard([&] {
+  RunGuarded(UI_, [&] {
     if (World_ != nullptr) World_->ViewMouseDown(button, shift, x, y);
   });
 }
 
 void TMainWindowCore::ViewMouseUp(TMouseButton button, std::uint8_t shift, std::int32_t x,
                                   std::int32_t y) {
-  Guard([&] {
+  RunGuarded(UI_, [&] {
     if (World_ != nullptr) World_->ViewMouseUp(button, shift, x, y);
   });
 }
 
 void TMainWindowCore::ViewMouseMove(std::uint8_t shift, std::int32_t x, std::int32_t y) {
-  Guard([&] {
+  RunGuarded(UI_, [&] {
     if (World_ != nullptr) World_->ViewMouseMove(shift, x, y);
   });
 }
@@ -292,20 +298,20 @@ bool TMainWindowCore::KeyDown(const TKeyStroke& key) {
 
 bool TMainWindowCore::RoomKeyDown(const TKeyStroke& key) {
   bool used = false;
-  Guard([&] {
+  RunGuarded(UI_, [&] {
     if (World_ != nullptr) used = World_->ViewKeyDown(key);
   });
   return used;
 }
 
 void TMainWindowCore::UndoClick() {
-  Guard([&] {
+  RunGuarded(UI_, [&] {
     if (World_ != nullptr) World_->ViewUndo();
   });
 }
 
 void TMainWindowCore::RedoClick() {
-  Guard([&] {
+  RunGuarded(UI_, [&] {
     if (World_ != nullptr) World_->ViewRedo();
   });
 }
@@ -321,7 +327,7 @@ THistoryButtons TMainWindowCore::HistoryButtons() const {
 }
 
 void TMainWindowCore::ViewPaint(const TRect& clip) {
-  Guard([&] {
+  RunGuarded(UI_, [&] {
     if (World_ != nullptr) World_->ViewPaint(clip);
   });
 }

@@ -22,6 +22,13 @@ class TKP8Library;
 class THotImage;
 class TWorld;
 
+// The language's library of lettered images, vrell-<language>.kp8 beside
+// Library's file, opened over Library so that its images replace the English
+// ones of the same name. Empty, "en", a code that is no plain code (letters,
+// digits and '_' only) or a missing file leave the English images; a damaged
+// file throws the library's error. Answers whether a library was opened.
+bool OpenLanguageLibrary(TKP8Library& library, const std::string& language);
+
 // Where the main window's controls lie, in client pixels.
 struct TMainWindowLayout {
   TRect Frame;                // pnlFrame, the view panel
@@ -64,7 +71,9 @@ class TMainWindowCore final : public IMainWindow {
   // the world, starts it and enters the start room. On any error it shows
   // the start-up message in a plain box and answers false (StartupFailed).
   // The game's classes must have been registered (RegisterGameClasses).
-  bool FormCreate(const std::string& libraryFile);
+  // Language names the library of lettered images opened over it
+  // (OpenLanguageLibrary); empty or "en" for none.
+  bool FormCreate(const std::string& libraryFile, const std::string& language = "");
   // The same on Library, open already and kept by the caller, who lets it
   // outlive this window: many rounds of play on one decoded library.
   bool FormCreate(TKP8Library& library);
@@ -129,10 +138,6 @@ class TMainWindowCore final : public IMainWindow {
   TKP8Library* Library() const { return Library_; }
 
  private:
-  // Runs Action, turning any error into the platform's unhandled-error box.
-  template <class F>
-  void Guard(F&& action);
-
   // Runs OpenLibrary, then StartWorld; any error ends in the start-up box.
   template <class F>
   bool Create(F&& openLibrary);

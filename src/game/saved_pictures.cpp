@@ -5,7 +5,7 @@
 #include "base/exceptions.h"
 #include "base/messages.h"
 #include "base/stream.h"
-#include "coloring/picture_export.h"
+#include "coloring/picture_pixels.h"
 #include "coloring/vrell_room.h"
 #include "engine/globals.h"
 #include "engine/world.h"

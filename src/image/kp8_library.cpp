@@ -72,6 +72,32 @@ void TKP8Library::Open(std::unique_ptr<TStream> stream, const std::string& fileN
   }
 }
 
+void TKP8Library::OpenOverride(const std::string& fileName) {
+  OpenOverride(OpenFileForReading(fileName), fileName);
+}
+
+void TKP8Library::OpenOverride(std::unique_ptr<TStream> stream, const std::string& fileName) {
+  if (!IsOpen()) throw KP8Exception("OpenOverride: no library loaded");
+  Override_.reset();
+  auto library = std::make_unique<TKP8Library>(Display_);
+  library->Open(std::move(stream), fileName);
+  if (library->FilePalette != FilePalette) {
+    throw KP8Exception("OpenOverride: " + fileName + " has another palette");
+  }
+  for (const auto& [name, position] : library->NameIndex) {
+    const std::int32_t own = ImageOffset(name);
+    if (own == 0)
+      throw KP8Exception("OpenOverride: " + fileName + " holds an unknown image \"" + name + "\"");
+    const TKP8ImageHeader theirs = library->ReadRecordHeader(position);
+    const TKP8ImageHeader ours = ReadRecordHeader(own);
+    if (theirs.Width != ours.Width || theirs.Height != ours.Height) {
+      throw KP8Exception("OpenOverride: image \"" + name + "\" in " + fileName +
+                         " has another size");
+    }
+  }
+  Override_ = std::move(library);
+}
+
 void TKP8Library::ValidateKP8FileHeader() {
   std::uint8_t header[kKP8FileHeaderBytes] = {};
   const bool complete = File_->Read(header, sizeof header) == sizeof header;
@@ -108,6 +134,7 @@ void TKP8Library::BuildIndex() {
 
 void TKP8Library::Close() {
   LoadedImages.Clear();
+  Override_.reset();
   File_.reset();
   NameIndex.clear();
   RecordPositions_.clear();
@@ -171,10 +198,12 @@ TImageNode* TKP8Library::LoadImage(std::string_view name) {
   TImageNode* node = LoadedImages.FindLoadedImage(name);
   if (node == nullptr) {
     CheckImage(name, true);
+    const bool replaced = Override_ != nullptr && Override_->ImageExists(name);
+    TKP8Library& source = replaced ? *Override_ : *this;
     auto fresh = std::make_unique<TImageNode>(name);
-    File_->Seek(ImageOffset(name));
+    source.File_->Seek(source.ImageOffset(name));
     fresh->Image = std::make_unique<TKP8Image>();
-    fresh->Image->Load(*File_);
+    fresh->Image->Load(*source.File_);
     fresh->Image->DecodeAll();
     node = fresh.get();
     LoadedImages.AddTail(std::move(fresh));

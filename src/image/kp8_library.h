@@ -61,6 +61,14 @@ class TKP8Library {
   void Open(std::unique_ptr<TStream> stream, const std::string& fileName);
   void Close();
   bool IsOpen() const { return File_ != nullptr; }
+  // Opens a second library after this one, whose images replace those of
+  // the same name (a language's lettered images over the English ones). It
+  // must hold this library's palette and only images this one has, each at
+  // the same size; otherwise it throws KP8Exception and nothing is replaced.
+  // Close and Open drop it.
+  void OpenOverride(const std::string& fileName);
+  void OpenOverride(std::unique_ptr<TStream> stream, const std::string& fileName);
+  const TKP8Library* Override() const { return Override_.get(); }
 
   const TPlatformPalette* GetHPal();
   std::int32_t ImageOffset(std::string_view name) const;
@@ -101,6 +109,7 @@ class TKP8Library {
 
   IDisplay& Display_;
   std::unique_ptr<TStream> File_;
+  std::unique_ptr<TKP8Library> Override_;
   TPBMInfo PBMInfo_ = TPBMInfo::MakeDefault();
   std::vector<TKP8Library**> References_;
   std::vector<std::int32_t> RecordPositions_;

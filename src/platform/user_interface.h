@@ -3,6 +3,7 @@
 // the main window's caption and the devices it draws on.
 
 #include <cstdint>
+#include <exception>
 #include <string>
 
 #include "platform/palette_device.h"
@@ -99,5 +100,19 @@ class IMainWindow {
   // Moves the selection frame to thumbnail Index, or takes it away (On false).
   virtual void HighlightThumb(int index, bool on) = 0;
 };
+
+// Runs Action; an error it raises is shown in UI's unhandled-error box and
+// the program goes on. Every event handler of the main window runs through
+// it, so no error reaches the window system's event loop.
+template <class F>
+void RunGuarded(IUserInterface& ui, F&& action) {
+  try {
+    action();
+  } catch (const std::exception& error) {
+    ui.ShowUnhandledError(error.what());
+  } catch (...) {
+    ui.ShowUnhandledError("Unknown error");
+  }
+}
 
 }  // namespace vrell

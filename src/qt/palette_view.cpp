@@ -77,19 +77,17 @@ std::uint8_t TPaletteView::ShiftState(Qt::KeyboardModifiers keys, Qt::MouseButto
 void TPaletteView::mousePressEvent(QMouseEvent* event) {
   const QPoint at = DevicePoint(event->position());
   if (event->button() == Qt::LeftButton) Pressed_ = true;
-  if (OnMouseDown)
-    OnMouseDown(ButtonOf(event->button()), ShiftState(event->modifiers(), event->buttons()), at.x(),
-                at.y());
+  emit mouseDown(ButtonOf(event->button()), ShiftState(event->modifiers(), event->buttons()),
+                 at.x(), at.y());
 }
 
 void TPaletteView::mouseDoubleClickEvent(QMouseEvent* event) {
   // A double click is a second press, as the game counts them.
   const QPoint at = DevicePoint(event->position());
   if (event->button() == Qt::LeftButton) Pressed_ = true;
-  if (OnMouseDown)
-    OnMouseDown(ButtonOf(event->button()),
-                ShiftState(event->modifiers(), event->buttons()) | kShiftStateDouble, at.x(),
-                at.y());
+  emit mouseDown(ButtonOf(event->button()),
+                 ShiftState(event->modifiers(), event->buttons()) | kShiftStateDouble, at.x(),
+                 at.y());
 }
 
 void TPaletteView::mouseReleaseEvent(QMouseEvent* event) {
@@ -97,15 +95,14 @@ void TPaletteView::mouseReleaseEvent(QMouseEvent* event) {
       event->button() == Qt::LeftButton && Pressed_ && rect().contains(event->position().toPoint());
   const QPoint at = DevicePoint(event->position());
   if (event->button() == Qt::LeftButton) Pressed_ = false;
-  if (OnMouseUp)
-    OnMouseUp(ButtonOf(event->button()), ShiftState(event->modifiers(), event->buttons()), at.x(),
-              at.y());
-  if (click && OnClick) OnClick();
+  emit mouseUp(ButtonOf(event->button()), ShiftState(event->modifiers(), event->buttons()), at.x(),
+               at.y());
+  if (click) emit clicked();
 }
 
 void TPaletteView::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = DevicePoint(event->position());
-  if (OnMouseMove) OnMouseMove(ShiftState(event->modifiers(), event->buttons()), at.x(), at.y());
+  emit mouseMoved(ShiftState(event->modifiers(), event->buttons()), at.x(), at.y());
 }
 
 }  // namespace vrell

@@ -8,7 +8,6 @@
 
 #include <QWidget>
 #include <cstdint>
-#include <functional>
 
 #include "platform/user_interface.h"
 #include "qt/indexed_image.h"
@@ -36,15 +35,16 @@ class TPaletteView : public QWidget, public IPaletteDevice {
   // Whether any copy has reached the widget yet.
   bool HasContent() const { return HasContent_; }
 
-  // Mouse events in view pixels, with the key and button state of the event.
-  std::function<void(TMouseButton, std::uint8_t, int, int)> OnMouseDown;
-  std::function<void(TMouseButton, std::uint8_t, int, int)> OnMouseUp;
-  std::function<void(std::uint8_t, int, int)> OnMouseMove;
-  // A left click (press and release) anywhere in the widget.
-  std::function<void()> OnClick;
-
   // Key and button bits of an event, as the game reads them.
   static std::uint8_t ShiftState(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons);
+
+ signals:
+  // Mouse events in view pixels, with the key and button state of the event.
+  void mouseDown(TMouseButton button, std::uint8_t shift, int x, int y);
+  void mouseUp(TMouseButton button, std::uint8_t shift, int x, int y);
+  void mouseMoved(std::uint8_t shift, int x, int y);
+  // A left click (press and release) anywhere in the widget.
+  void clicked();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

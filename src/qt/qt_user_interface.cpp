@@ -111,13 +111,13 @@ void TQtUserInterface::SetCursorZoom(int zoom) {
 // Qt picks the cursor again only when the mouse moves, so the view is told of
 // a move to where the mouse already is: hit boxes then set their cursors.
 void TQtUserInterface::RefreshCursor() {
-  if (!View_ || !View_->OnMouseMove || !View_->isVisible()) return;
+  if (!View_ || !View_->isVisible()) return;
   const QPointF at = View_->mapFromGlobal(QCursor::pos());
   if (!View_->rect().contains(at.toPoint())) return;
   const QPoint device = View_->DevicePoint(at);
-  View_->OnMouseMove(TPaletteView::ShiftState(QGuiApplication::queryKeyboardModifiers(),
-                                              QGuiApplication::mouseButtons()),
-                     device.x(), device.y());
+  emit View_->mouseMoved(TPaletteView::ShiftState(QGuiApplication::queryKeyboardModifiers(),
+                                                  QGuiApplication::mouseButtons()),
+                         device.x(), device.y());
 }
 
 bool TQtUserInterface::IsKeyDown(TKey key) {

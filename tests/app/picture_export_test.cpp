@@ -26,7 +26,7 @@
 #include "app/picture_export.h"
 #include "coloring/coloring_fixture.h"
 #include "coloring/drawing.h"
-#include "coloring/picture_export.h"
+#include "coloring/picture_pixels.h"
 #include "engine/globals.h"
 #include "engine/world.h"
 #include "main_window_fixture.h"

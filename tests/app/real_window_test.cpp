@@ -231,24 +231,34 @@ bool AllBlocksUniform(const QImage& screen, QRect area, int zoom) {
 // the view covers 1024 x 640 screen pixels in 2 x 2 blocks, real clicks at
 // the zoomed places reach the thumbnail, two paint colours and the picture,
 // and after the end the next start shows the same zoom and the fills.
-TEST(RealWindowZoomed, FitsAtZoomTwoTakesRealClicksAndRestartsTheSame) {
-  const std::string program = Env("VRELL_REAL_WINDOW_PROGRAM");
-  if (program.empty()) GTEST_SKIP() << "started without RealWindowTest.cmake";
-  if (QGuiApplication::primaryScreen()->size() != QSize(1920, 1080))
-    GTEST_SKIP() << "needs a 1920 x 1080 screen";
-  if (QProcess::execute("xdotool", {"version"}) != 0) GTEST_SKIP() << "xdotool is not installed";
-  const std::string home = std::filesystem::canonical(program).parent_path().string() + "/";
-  const std::filesystem::path saves = Env("VRELL_REAL_WINDOW_SAVES");
-  ASSERT_NO_FATAL_FAILURE(WriteSettings(saves));
-  constexpr int kZoom = 2;
-  const QImage title = ZoomImage(LibraryPicture(home + "vrell.kp8", "titlebg"), kZoom);
-  const int firstRow = 250 * kZoom;
+// The installed program on a 1920 x 1080 screen, where it fits at zoom 2,
+// with its settings written afresh and the title it starts with.
+class RealWindowZoomed : public ::testing::Test {
+ protected:
+  static constexpr int kZoom = 2;
+  static constexpr int kFirstRow = 250 * kZoom;
 
+  void SetUp() override {
+    Program = Env("VRELL_REAL_WINDOW_PROGRAM");
+    if (Program.empty()) GTEST_SKIP() << "started without RealWindowTest.cmake";
+    if (QGuiApplication::primaryScreen()->size() != QSize(1920, 1080))
+      GTEST_SKIP() << "needs a 1920 x 1080 screen";
+    if (QProcess::execute("xdotool", {"version"}) != 0) GTEST_SKIP() << "xdotool is not installed";
+    const std::string home = std::filesystem::canonical(Program).parent_path().string() + "/";
+    ASSERT_NO_FATAL_FAILURE(WriteSettings(Env("VRELL_REAL_WINDOW_SAVES")));
+    Title = ZoomImage(LibraryPicture(home + "vrell.kp8", "titlebg"), kZoom);
+  }
+
+  std::string Program;
+  QImage Title;
+};
+
+TEST_F(RealWindowZoomed, FitsAtZoomTwoTakesRealClicksAndRestartsTheSame) {
   QProcess game;
-  game.start(QString::fromStdString(program), {});
+  game.start(QString::fromStdString(Program), {});
   ASSERT_TRUE(game.waitForStarted());
   QImage screen;
-  const std::optional<QPoint> view = WaitForView(title, firstRow, screen);
+  const std::optional<QPoint> view = WaitForView(Title, kFirstRow, screen);
   const std::string shot = Env("VRELL_SCREENSHOT");
   if (!shot.empty()) screen.save(QString::fromStdString(shot));
   ASSERT_TRUE(view.has_value()) << "the zoomed title room never showed; screenshot " << shot;
@@ -261,7 +271,7 @@ TEST(RealWindowZoomed, FitsAtZoomTwoTakesRealClicksAndRestartsTheSame) {
   const QPoint sky = at(35, 25);
   ASSERT_TRUE(RealClick(thumb));
   QThread::msleep(1000);
-  ASSERT_FALSE(ShowsAt(GrabScreen(), title, *view, firstRow))
+  ASSERT_FALSE(ShowsAt(GrabScreen(), Title, *view, kFirstRow))
       << "the click on the thumbnail did not enter the picture";
   const QRgb plain = GrabScreen().pixel(sky);
   ASSERT_TRUE(RealClick(at(157, 296)));  // colour button 3
@@ -283,10 +293,10 @@ TEST(RealWindowZoomed, FitsAtZoomTwoTakesRealClicksAndRestartsTheSame) {
   EXPECT_EQ(game.exitCode(), 0);
 
   QProcess again;
-  again.start(QString::fromStdString(program), {});
+  again.start(QString::fromStdString(Program), {});
   ASSERT_TRUE(again.waitForStarted());
   QImage screenAgain;
-  const std::optional<QPoint> viewAgain = WaitForView(title, firstRow, screenAgain);
+  const std::optional<QPoint> viewAgain = WaitForView(Title, kFirstRow, screenAgain);
   ASSERT_TRUE(viewAgain.has_value()) << "the next start is not at zoom 2";
   EXPECT_EQ(*viewAgain, *view);
   ASSERT_TRUE(RealClick(thumb));
@@ -318,23 +328,12 @@ bool WaitForPicture(const QImage& expected) {
 // The window's commands take real key presses of the X server: Ctrl+Z and
 // Ctrl+Y step the picture's history one step each, Ctrl+Minus, Ctrl+Plus and
 // Ctrl+0 zoom the view, and F11 goes into fullscreen, which is kept.
-TEST(RealWindowZoomed, TheCommandsTakeRealKeys) {
-  const std::string program = Env("VRELL_REAL_WINDOW_PROGRAM");
-  if (program.empty()) GTEST_SKIP() << "started without RealWindowTest.cmake";
-  if (QGuiApplication::primaryScreen()->size() != QSize(1920, 1080))
-    GTEST_SKIP() << "needs a 1920 x 1080 screen";
-  if (QProcess::execute("xdotool", {"version"}) != 0) GTEST_SKIP() << "xdotool is not installed";
-  const std::string home = std::filesystem::canonical(program).parent_path().string() + "/";
-  const std::filesystem::path saves = Env("VRELL_REAL_WINDOW_SAVES");
-  ASSERT_NO_FATAL_FAILURE(WriteSettings(saves));
-  constexpr int kZoom = 2;
-  const QImage title = ZoomImage(LibraryPicture(home + "vrell.kp8", "titlebg"), kZoom);
-
+TEST_F(RealWindowZoomed, TheCommandsTakeRealKeys) {
   QProcess game;
-  game.start(QString::fromStdString(program), {});
+  game.start(QString::fromStdString(Program), {});
   ASSERT_TRUE(game.waitForStarted());
   QImage screen;
-  const std::optional<QPoint> view = WaitForView(title, 250 * kZoom, screen);
+  const std::optional<QPoint> view = WaitForView(Title, kFirstRow, screen);
   ASSERT_TRUE(view.has_value()) << "the zoomed title room never showed";
   const auto at = [&](int x, int y) { return *view + QPoint(x, y) * kZoom + QPoint(1, 1); };
   const QPoint sky = at(35, 25);

@@ -295,11 +295,10 @@ TEST_F(TZoomWindowFixture, AClickReachesTheBoxUnderItsScreenPixel) {
   const int z = Form->Zoom();
   // The point the world is handed, on its way there.
   TPoint reached{-1000, -1000};
-  const auto toWorld = Form->View->OnMouseDown;
-  Form->View->OnMouseDown = [&](TMouseButton button, std::uint8_t shift, int x, int y) {
-    reached = {x, y};
-    toWorld(button, shift, x, y);
-  };
+  QObject::connect(Form->View, &TPaletteView::mouseDown,
+                   [&](TMouseButton, std::uint8_t, int x, int y) {
+                     reached = {x, y};
+                   });
   // Screen pixel = design pixel * zoom + offset; Box is the box that must
   // get the press ("" none): colour buttons 1C..8C and the picture box.
   const struct {

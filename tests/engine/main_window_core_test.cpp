@@ -2,6 +2,7 @@
 
 #include "base/exceptions.h"
 #include "base/safe_write.h"
+#include "base/whole_file.h"
 #include "engine/game_fixture.h"
 #include "engine/probe_room.h"
 #include "image/hot_image.h"
@@ -292,6 +293,40 @@ TEST_F(MainWindowTest, StartupFailureIsShownAndStopsTheProgram) {
             "Wemp's Glorb Vrell encountered a problem on start-up: Image \"picon_up\" does not "
             "exist");
   EXPECT_EQ(core.GetWorld(), nullptr);
+}
+
+// The language's library beside vrell.kp8 replaces the lettered images; no
+// library for the language means English, silently; a damaged one stops the
+// start like a damaged vrell.kp8.
+TEST_F(MainWindowTest, TheLanguageLibraryReplacesImagesAndFallsBackToEnglish) {
+  MakeEngineHome(Folder.Path());
+  RegisterEngineClasses();
+  TWorld::SetRoomScriptLoader(&LoadScript);
+  TKP8LibraryWriter german(EnginePalette());
+  german.AddImage("WORDS", {48, 32, std::vector<std::uint8_t>(48 * 32, 77)});
+  german.Save(HomeFolder + "vrell-de.kp8");
+  WriteWholeFile(HomeFolder + "vrell-ru.kp8", std::vector<std::uint8_t>{'K', 'P'});
+  const struct {
+    std::string Language;
+    bool Started;
+    bool Replaced;
+  } cases[] = {{"de", true, true},  {"", true, false},      {"en", true, false},
+               {"fr", true, false}, {"../de", true, false}, {"ru", false, false}};
+  for (const auto& c : cases) {
+    UI.Boxes.clear();
+    TMainWindowCore core(UI);
+    EXPECT_EQ(core.FormCreate(HomeFolder + "vrell.kp8", c.Language), c.Started) << c.Language;
+    if (!c.Started) {
+      ASSERT_EQ(UI.Boxes.size(), 1u);
+      EXPECT_EQ(UI.Boxes[0].Text,
+                "Wemp's Glorb Vrell encountered a problem on start-up: "
+                "ValidateKP8FileHeader: header invalid");
+      continue;
+    }
+    EXPECT_TRUE(UI.Boxes.empty()) << c.Language;
+    THotImage words("words", core.Library());
+    EXPECT_EQ(words.GetImageData()->GetPixel({0, 0}) == 77, c.Replaced) << c.Language;
+  }
 }
 
 TEST_F(MainWindowTest, ForeignErrorsStopAtTheEventHandler) {

@@ -168,6 +168,52 @@ TEST_F(LibraryTest, MissingNamesAndNamesInUse) {
   EXPECT_NO_THROW(Library.CheckImage("cow", false));
 }
 
+// A language's library replaces the images it holds by name, whatever their
+// case; the rest still come from the first library.
+TEST_F(LibraryTest, AnOverrideReplacesImagesByName) {
+  const TPixelImage lettered = Noise(20, 10, 9);
+  OpenBytes(Bytes({{"cat", Cat}, {"dog", Dog}}));
+  Library.OpenOverride(std::make_unique<TMemoryStream>(Bytes({{"CAT", lettered}})), "de.kp8");
+  ASSERT_NE(Library.Override(), nullptr);
+  TImageNode* cat = Library.LoadImage("cat");
+  TImageNode* dog = Library.LoadImage("dog");
+  EXPECT_TRUE(SameImage(lettered, ReadPixels(*Library.GetImageData(cat))));
+  EXPECT_TRUE(SameImage(Dog, ReadPixels(*Library.GetImageData(dog))));
+  EXPECT_FALSE(Library.ImageExists("cow"));
+  Library.Close();
+  EXPECT_EQ(Library.Override(), nullptr);
+}
+
+// An override that does not fit the library is refused whole, with a
+// message naming what is wrong, and the English images stay in use.
+TEST_F(LibraryTest, AnOverrideThatDoesNotFitIsRefused) {
+  TBytes otherPalette = Bytes({{"cat", Cat}});
+  otherPalette[6 + 4 * 9] ^= 1;
+  TBytes damaged = Bytes({{"cat", Cat}});
+  damaged[1] = 'X';
+  const struct {
+    TBytes Bytes;
+    std::string Error;
+  } cases[] = {
+      {Bytes({{"cow", Cat}}), "OpenOverride: de.kp8 holds an unknown image \"cow\""},
+      {Bytes({{"cat", Dog}}), "OpenOverride: image \"cat\" in de.kp8 has another size"},
+      {otherPalette, "OpenOverride: de.kp8 has another palette"},
+      {damaged, "ValidateKP8FileHeader: header invalid"},
+  };
+  for (const auto& c : cases) {
+    OpenBytes(Bytes({{"cat", Cat}}));
+    try {
+      Library.OpenOverride(std::make_unique<TMemoryStream>(c.Bytes), "de.kp8");
+      ADD_FAILURE() << c.Error;
+    } catch (const KP8Exception& e) {
+      EXPECT_EQ(e.what(), c.Error);
+    }
+    EXPECT_EQ(Library.Override(), nullptr);
+    EXPECT_TRUE(Library.IsOpen());
+    EXPECT_TRUE(SameImage(Cat, ReadPixels(*Library.GetImageData(Library.LoadImage("cat")))));
+  }
+}
+
 TEST_F(LibraryTest, StoredBandsAreReadOnFirstUse) {
   const TPixelImage big = Noise(300, 400, 3);  // two bands
   TCountingStream* stream = OpenBytes(Bytes({{"big", big}}, TBandCoding::Stored));

@@ -13,7 +13,7 @@
 
 #include "base/random.h"
 #include "base/stream.h"
-#include "coloring/picture_export.h"
+#include "coloring/picture_pixels.h"
 #include "coloring/vrell_room.h"
 #include "driver/scenario.h"
 #include "engine/globals.h"

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "base/whole_file.h"
+#include "build_bin.h"
 #include "coloring/catalogue.h"
 #include "coloring/picture_map.h"
 #include "data_build.h"
@@ -23,12 +24,6 @@
 namespace vrell::pipeline {
 namespace {
 namespace fs = std::filesystem;
-
-fs::path BinDir() {
-  const char* build = std::getenv("VRELL_BUILD_DIR");
-  if (build == nullptr) throw std::runtime_error("VRELL_BUILD_DIR is not set (run through ctest)");
-  return fs::path(build) / "bin";
-}
 
 class BuiltData : public ::testing::Test {
  protected:
@@ -162,6 +157,28 @@ TEST_F(BuiltData, EveryImageTheProgramAsksForIsThereAtItsSize) {
       EXPECT_EQ(node->Image->Height(), image.Height);
     }
     Library.ReleaseImage(node);
+  }
+}
+
+// Each language's library opens over vrell.kp8 (same palette, images it
+// has at their sizes) and replaces exactly the images with words, which
+// differ from the English ones.
+TEST_F(BuiltData, EachLanguageReplacesTheImagesWithWords) {
+  std::istringstream languages(VRELL_LANGUAGES);
+  for (std::string language; languages >> language;) {
+    SCOPED_TRACE(language);
+    TKP8Library english(Display);
+    english.Open((BinDir() / "vrell.kp8").string());
+    ASSERT_NO_THROW(english.OpenOverride((BinDir() / ("vrell-" + language + ".kp8")).string()));
+    std::set<std::string> replaced;
+    for (const auto& [name, position] : english.Override()->NameIndex)
+      replaced.insert(name);
+    EXPECT_EQ(replaced, (std::set<std::string>{"ldsv_gfx", "titlebg", "vrellbg"}));
+    TImageNode* node = english.LoadImage("ldsv_gfx");
+    const std::vector<std::uint8_t> drawn = PixelsOf(*english.GetImageData(node));
+    EXPECT_NE(drawn, Pixels("ldsv_gfx").Pixels);
+    english.ReleaseImageData(node);
+    english.ReleaseImage(node);
   }
 }
 

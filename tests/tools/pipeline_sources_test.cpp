@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "catalogue.h"
 #include "coloring/picture_map.h"
 #include "data_build.h"
 #include "layout.h"
@@ -50,14 +51,15 @@ class LayoutFile : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(Dir); }
 
-  std::vector<TNamedImage> Run(const std::string& text) {
+  std::vector<TNamedImage> Run(const std::string& text, const TLayoutLanguage& language = {},
+                               std::vector<TLayoutPhrase>* phrases = nullptr) {
     std::ofstream(Dir / "test.layout") << text;
-    return RunLayoutFile((Dir / "test.layout").string(), Palette, Font);
+    return RunLayoutFile((Dir / "test.layout").string(), Palette, Font, language, phrases);
   }
 
-  std::string Failure(const std::string& text) {
+  std::string Failure(const std::string& text, const TLayoutLanguage& language = {}) {
     try {
-      Run(text);
+      Run(text, language);
     } catch (const TPipelineError& error) {
       return error.what();
     }
@@ -107,6 +109,99 @@ TEST_F(LayoutFile, NamesTheFileAndLineOfAStepItCannotDo) {
             std::string::npos);
   EXPECT_NE(Failure("image a 2 2\nsvg 0 0 dot.svg\n").find("has colour #fe00fe"),
             std::string::npos);
+}
+
+// Rows of a raster as '#' for Index and '.' for anything else.
+std::vector<std::string> Ink(const TRaster& raster, std::uint8_t index) {
+  std::vector<std::string> rows;
+  for (int y = 0; y < raster.Height; ++y) {
+    rows.emplace_back();
+    for (int x = 0; x < raster.Width; ++x)
+      rows.back() += raster.At(x, y) == index ? '#' : '.';
+  }
+  return rows;
+}
+
+TCatalogue OneWord(const std::string& english, const std::string& translation) {
+  return ParseCatalogue("<TS><context><name>PictureWords</name><message><source>" + english +
+                            "</source><translation>" + translation +
+                            "</translation></message></context></TS>",
+                        "x.ts");
+}
+
+// Accents reach above the line and tails below it; Hebrew is drawn right to
+// left, its first letter rightmost.
+TEST_F(LayoutFile, TranslationsAreDrawnWithRowsAboveAndBelowTheLine) {
+  const TCatalogue german = OneWord("AN", "ÄÇ");
+  const auto images = Run("image a 11 12\nfill 0\ntext 0 3 9 \"AN\"\n", {"de", &german});
+  EXPECT_EQ(Ink(images[0].Pixels, 9),
+            (std::vector<std::string>{"...........", ".#.#.......", "...........", ".###...###.",
+                                      "#...#.#...#", "#...#.#....", "#####.#....", "#...#.#....",
+                                      "#...#.#...#", "#...#..###.", "........#..", ".......##.."}));
+
+  const TCatalogue hebrew = OneWord("AN", "בו");  // bet, then vav
+  const auto rtl = Run("image a 9 7\nfill 0\ntext 0 0 9 \"AN\"\n", {"he", &hebrew});
+  EXPECT_EQ(Ink(rtl[0].Pixels, 9)[0], "##..####.");
+  EXPECT_EQ(Ink(rtl[0].Pixels, 9)[6], ".#..#####");
+}
+
+// A phrase that does not fit takes two lines or a smaller scale where its
+// step allows; otherwise the build stops naming language, phrase and
+// overflow.
+TEST_F(LayoutFile, PhrasesThatDoNotFitWrapShrinkOrStopTheBuild) {
+  const TCatalogue german = OneWord("GO", "LOS LOS");  // 39 pixels wide, 34 a line at scale 2
+  const std::string image = "image a 60 40\nfill 0\n";
+  EXPECT_EQ(Failure(image + "ctext 0 10 38 9 \"GO\"\n", {"de", &german}),
+            Dir.string() +
+                "/test.layout:3: de: \"GO\" as \"LOS LOS\" is 1 pixel too wide for its place "
+                "(38 pixels)");
+  EXPECT_NE(Failure(image + "text 30 10 9 \"GO\" 1 within 22\n", {"de", &german})
+                .find("17 pixels too wide"),
+            std::string::npos);
+  const auto inkedRows = [](const std::vector<std::string>& ink) {
+    std::vector<int> rows;
+    for (int y = 0; y < static_cast<int>(ink.size()); ++y)
+      if (ink[y].find('#') != std::string::npos) rows.push_back(y);
+    return rows;
+  };
+  // Two lines at scale 2, 20 rows apart, centred on the line's middle.
+  const auto wrapped =
+      Ink(Run(image + "ctext 0 10 38 9 \"GO\" 2 wrap\n", {"de", &german})[0].Pixels, 9);
+  const std::vector<int> rows = inkedRows(wrapped);
+  EXPECT_EQ(rows.front(), 0);
+  EXPECT_EQ(rows.back(), 33);
+  EXPECT_EQ(wrapped[0], wrapped[20]);
+  EXPECT_EQ(wrapped[0].find('#'), 2u);
+  for (int y = 14; y < 20; ++y)
+    EXPECT_EQ(wrapped[y].find('#'), std::string::npos) << y;
+  // One line at scale 1, centred both ways.
+  const auto shrunk =
+      Ink(Run(image + "ctext 0 10 41 9 \"GO\" 2 shrink 1\n", {"de", &german})[0].Pixels, 9);
+  EXPECT_EQ(inkedRows(shrunk).front(), 13);
+  EXPECT_EQ(inkedRows(shrunk).back(), 19);
+  EXPECT_EQ(shrunk[13].find('#'), 1u);
+  EXPECT_EQ(Failure(image + "text 0 0 9 \"GO\" 2 shrink 2\n"),
+            Dir.string() + "/test.layout:3: shrink takes a scale below the text's");
+}
+
+// The English phrases and the images that hold them are known; the game's
+// name is not among them; a missing translation stops the build.
+TEST_F(LayoutFile, PhrasesAreListedAndEveryOneNeedsATranslation) {
+  std::vector<TLayoutPhrase> phrases;
+  const auto images =
+      Run("image a 90 9\ntext 0 0 9 \"GO\" 1 within 30\nimage b 90 9\ntext 0 0 9 \"VRELL\" "
+          "untranslated\n",
+          {}, &phrases);
+  ASSERT_EQ(phrases.size(), 1u);
+  EXPECT_EQ(phrases[0].Text, "GO");
+  EXPECT_EQ(phrases[0].Image, "a");
+  EXPECT_EQ(phrases[0].Where, "test.layout:2");
+  EXPECT_EQ(phrases[0].Width, 30);
+  EXPECT_TRUE(images[0].Lettered);
+  EXPECT_FALSE(images[1].Lettered);
+  const TCatalogue german = OneWord("STOP", "HALT");
+  EXPECT_EQ(Failure("image a 90 9\ntext 0 0 9 \"GO\"\n", {"de", &german}),
+            "x.ts: no translation of PictureWords \"GO\"");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "base/whole_file.h"
+#include "build_bin.h"
 #include "raster.h"
 #include "sound_effects.h"
 #include "wav.h"
@@ -17,12 +18,6 @@
 namespace vrell::pipeline {
 namespace {
 namespace fs = std::filesystem;
-
-fs::path BinDir() {
-  const char* build = std::getenv("VRELL_BUILD_DIR");
-  if (build == nullptr) throw std::runtime_error("VRELL_BUILD_DIR is not set (run through ctest)");
-  return fs::path(build) / "bin";
-}
 
 std::uint32_t Field(const std::vector<std::uint8_t>& bytes, std::size_t at, int size) {
   std::uint32_t value = 0;

@@ -1,11 +1,13 @@
 // vrell-data: builds the program's data files from assets/, its sound
-// effects and spoken names, and contact sheets of them for review.
+// effects and spoken names, the lettered images of each language, and
+// contact sheets of them for review.
 #include <cstdio>
 #include <exception>
 #include <string>
 #include <vector>
 
 #include "data_build.h"
+#include "languages.h"
 #include "sound_effects.h"
 #include "voice.h"
 
@@ -16,8 +18,16 @@ int main(int argc, char** argv) {
       vrell::pipeline::BuildDataFiles(args[1], args[2]);
       return 0;
     }
-    if (args.size() == 3 && args[0] == "contact") {
-      vrell::pipeline::WriteContactSheets(args[1], args[2]);
+    if ((args.size() == 3 || args.size() == 4) && args[0] == "contact") {
+      vrell::pipeline::WriteContactSheets(args[1], args[2], args.size() == 4 ? args[3] : "");
+      return 0;
+    }
+    if (args.size() == 4 && args[0] == "language") {
+      vrell::pipeline::BuildLanguageLibrary(args[1], args[2], args[3]);
+      return 0;
+    }
+    if (args.size() == 2 && args[0] == "texts") {
+      std::fputs(vrell::pipeline::DataTextsSource(args[1]).c_str(), stdout);
       return 0;
     }
     if (args.size() == 2 && args[0] == "sounds") {
@@ -37,9 +47,12 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr,
                  "usage: vrell-data build ASSETS_DIR OUT_DIR\n"
-                 "       vrell-data contact ASSETS_DIR PNG_DIR\n"
+                 "       vrell-data contact ASSETS_DIR PNG_DIR [TRANSLATIONS_DIR]\n"
+                 "       vrell-data language ASSETS_DIR vrell_<code>.ts vrell-<code>.kp8\n"
+                 "       vrell-data texts ASSETS_DIR\n"
                  "       vrell-data sounds OUT_DIR\n"
-                 "       vrell-data voice NAMES_FILE VOICE OUT_DIR [SPEECH_PROGRAM]\n");
+                 "       vrell-data voice NAMES_FILE|vrell_<code>.ts VOICE OUT_DIR "
+                 "[SPEECH_PROGRAM]\n");
     return 2;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "vrell-data: %s\n", error.what());

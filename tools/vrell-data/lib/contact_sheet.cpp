@@ -2,9 +2,11 @@
 // seed points, as PNGs through cairo.
 #include <cairo.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "data_build.h"
+#include "languages.h"
 
 namespace vrell::pipeline {
 namespace fs = std::filesystem;
@@ -58,7 +60,8 @@ void Save(cairo_surface_t* surface, const fs::path& path) {
 
 }  // namespace
 
-void WriteContactSheets(const std::string& assetsDir, const std::string& pngDir) {
+void WriteContactSheets(const std::string& assetsDir, const std::string& pngDir,
+                        const std::string& translationsDir) {
   const TDataSet data = BuildDataSet(assetsDir);
   const fs::path out(pngDir);
   fs::create_directories(out / "images");
@@ -67,6 +70,21 @@ void WriteContactSheets(const std::string& assetsDir, const std::string& pngDir)
     const int scale = image.Pixels.Width * image.Pixels.Height > 200000 ? 1 : 2;
     Save(ToSurface(image.Pixels, data.Palette, image.Transparent, scale),
          out / "images" / (image.Name + ".png"));
+  }
+  if (!translationsDir.empty()) {
+    std::vector<fs::path> catalogues;
+    for (const auto& entry : fs::directory_iterator(translationsDir))
+      if (!CatalogueLanguage(entry.path().string()).empty()) catalogues.push_back(entry.path());
+    std::sort(catalogues.begin(), catalogues.end());
+    for (const fs::path& file : catalogues) {
+      const std::string language = CatalogueLanguage(file.string());
+      const TCatalogue catalogue = ReadCatalogue(file.string());
+      const fs::path folder = out / "languages" / language;
+      fs::create_directories(folder);
+      for (const TNamedImage& image : LetteredImages(assetsDir, language, &catalogue))
+        Save(ToSurface(image.Pixels, data.Palette, image.Transparent, 2),
+             folder / (image.Name + ".png"));
+    }
   }
   // The palette, 16 entries a row, entry 0 top left.
   TRaster swatches(16 * 12, 16 * 12);

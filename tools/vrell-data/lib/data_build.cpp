@@ -49,20 +49,6 @@ void CheckImages(const std::vector<TNamedImage>& images) {
   }
 }
 
-// Writes through a temporary file, so a failed build never leaves half a file
-// that looks finished.
-void WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-  fs::create_directories(path.parent_path());
-  const fs::path temporary = path.string() + ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw TPipelineError(temporary.string() + ": cannot be written");
-  }
-  fs::rename(temporary, path);
-}
-
 std::string ItemList(const TItemSet& items, bool fixtures) {
   std::string list;
   for (const TItemArt& item : items) {
@@ -75,6 +61,33 @@ std::string ItemList(const TItemSet& items, bool fixtures) {
 }
 
 }  // namespace
+
+void WriteDataFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  const fs::path target(path);
+  if (target.has_parent_path()) fs::create_directories(target.parent_path());
+  const fs::path temporary = path + ".part";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw TPipelineError(temporary.string() + ": cannot be written");
+  }
+  fs::rename(temporary, target);
+}
+
+std::vector<std::uint8_t> LibraryBytes(const TPalette& palette,
+                                       const std::vector<TNamedImage>& images) {
+  TPaletteEntries entries{};
+  for (int i = 0; i < 256; ++i)
+    entries[i] = {palette.Color(i).R, palette.Color(i).G, palette.Color(i).B, 0};
+  TKP8LibraryWriter library(entries);
+  for (const TNamedImage& image : images) {
+    TPixelImage pixels{static_cast<std::uint16_t>(image.Pixels.Width),
+                       static_cast<std::uint16_t>(image.Pixels.Height), image.Pixels.Pixels};
+    library.AddImage(image.Name, pixels, {TBandCoding::Lines, image.Transparent});
+  }
+  return library.Bytes();
+}
 
 TDataSet BuildDataSet(const std::string& assetsDir) {
   const fs::path assets(assetsDir);
@@ -111,17 +124,8 @@ TDataSet BuildDataSet(const std::string& assetsDir) {
 void BuildDataFiles(const std::string& assetsDir, const std::string& outDir) {
   const TDataSet data = BuildDataSet(assetsDir);
 
-  TPaletteEntries entries{};
-  for (int i = 0; i < 256; ++i)
-    entries[i] = {data.Palette.Color(i).R, data.Palette.Color(i).G, data.Palette.Color(i).B, 0};
-  TKP8LibraryWriter library(entries);
-  for (const TNamedImage& image : data.Images) {
-    TPixelImage pixels{static_cast<std::uint16_t>(image.Pixels.Width),
-                       static_cast<std::uint16_t>(image.Pixels.Height), image.Pixels.Pixels};
-    library.AddImage(image.Name, pixels, {TBandCoding::Lines, image.Transparent});
-  }
-  WriteFile(fs::path(outDir) / "vrell.kp8", library.Bytes());
-  WriteFile(fs::path(outDir) / "dat" / "vrellmap.dat", data.MapFile);
+  WriteDataFile((fs::path(outDir) / "vrell.kp8").string(), LibraryBytes(data.Palette, data.Images));
+  WriteDataFile((fs::path(outDir) / "dat" / "vrellmap.dat").string(), data.MapFile);
 
   int regions = 0, fixtures = 0;
   for (const TItemMap& map : data.Maps)

@@ -30,6 +30,13 @@ struct TRequiredImage {
 };
 std::vector<TRequiredImage> RequiredImages();
 
+// The library file of Images with Palette.
+std::vector<std::uint8_t> LibraryBytes(const TPalette& palette,
+                                       const std::vector<TNamedImage>& images);
+// Writes through a temporary file, so a failed build never leaves half a
+// file that looks finished.
+void WriteDataFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
 // Reads and checks every source; throws TPipelineError at the first rule a
 // source breaks.
 TDataSet BuildDataSet(const std::string& assetsDir);
@@ -38,7 +45,10 @@ TDataSet BuildDataSet(const std::string& assetsDir);
 // on standard output which items are still test fixtures.
 void BuildDataFiles(const std::string& assetsDir, const std::string& outDir);
 
-// PNGs of every library image and of every item with its seed points marked.
-void WriteContactSheets(const std::string& assetsDir, const std::string& pngDir);
+// PNGs of every library image and of every item with its seed points marked;
+// with a folder of catalogues also each language's lettered images, in
+// languages/<code>/.
+void WriteContactSheets(const std::string& assetsDir, const std::string& pngDir,
+                        const std::string& translationsDir = "");
 
 }  // namespace vrell::pipeline

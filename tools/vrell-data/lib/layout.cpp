@@ -1,5 +1,6 @@
 #include "layout.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -35,8 +36,13 @@ std::vector<std::string> SplitWords(const std::string& line, const std::string& 
 
 class TLayoutRunner {
  public:
-  TLayoutRunner(const std::string& fileName, const TPalette& palette, const TPixelFont& font)
-      : FileName_(fileName), Palette_(palette), Font_(font) {}
+  TLayoutRunner(const std::string& fileName, const TPalette& palette, const TPixelFont& font,
+                const TLayoutLanguage& language, std::vector<TLayoutPhrase>* phrases)
+      : FileName_(fileName),
+        Palette_(palette),
+        Font_(font),
+        Language_(language),
+        Phrases_(phrases) {}
 
   std::vector<TNamedImage> Run() {
     std::ifstream in(FileName_);
@@ -133,22 +139,120 @@ class TLayoutRunner {
       PasteSvg(Image(), Number(1), Number(2), RenderSvgFile(file), file, Palette_,
                Images_.back().Transparent, recolor);
     } else if (command == "text" || command == "ctext") {
-      const bool centred = command == "ctext";
-      const std::size_t textAt = centred ? 5 : 4;
-      Arguments(textAt, textAt + 1);
-      const int scale = Words_.size() > textAt + 1 ? Number(textAt + 1) : 1;
-      const std::string& text = Words_[textAt];
-      int x = Number(1);
-      if (centred) x += (Number(3) - Font_.TextWidth(text, scale)) / 2;
-      Font_.Draw(Image(), x, Number(2), Index(textAt - 1), text, scale);
+      Lettering(command == "ctext");
     } else {
       Fail("unknown step '" + command + "'");
     }
   }
 
+  // text X Y INDEX "TEXT" [SCALE] [within W] [wrap] [shrink S] [untranslated]
+  // ctext X Y W INDEX "TEXT" [SCALE] [wrap] [shrink S] [untranslated]
+  void Lettering(bool centred) {
+    const std::size_t textAt = centred ? 5 : 4;
+    if (Words_.size() <= textAt)
+      Fail(centred ? "ctext X Y W INDEX \"TEXT\" [SCALE] [wrap] [shrink S] [untranslated]"
+                   : "text X Y INDEX \"TEXT\" [SCALE] [within W] [wrap] [shrink S] [untranslated]");
+    TRaster& image = Image();
+    const int x = Number(1), y = Number(2);
+    const std::uint8_t color = Index(textAt - 1);
+    std::size_t i = textAt + 1;
+    int scale = 1;
+    if (i < Words_.size() && std::isdigit(static_cast<unsigned char>(Words_[i][0])))
+      scale = Number(i++);
+    int place = centred ? Number(3) : image.Width - x;
+    bool wrap = false, translated = true;
+    int smaller = 0;
+    for (; i < Words_.size(); ++i) {
+      if (Words_[i] == "within" && !centred) {
+        place = Number(++i);
+      } else if (Words_[i] == "wrap") {
+        wrap = true;
+      } else if (Words_[i] == "shrink") {
+        smaller = Number(++i);
+        if (smaller < 1 || smaller >= scale) Fail("shrink takes a scale below the text's");
+      } else if (Words_[i] == "untranslated") {
+        translated = false;
+      } else {
+        Fail("'" + Words_[i] + "' is not a lettering option");
+      }
+    }
+    if (scale < 1) Fail("a text's scale is at least 1");
+    const std::string& english = Words_[textAt];
+    std::string text = english;
+    if (translated) {
+      Images_.back().Lettered = true;
+      if (Phrases_ != nullptr)
+        Phrases_->push_back(
+            {english, Images_.back().Name,
+             std::filesystem::path(FileName_).filename().string() + ":" + std::to_string(LineNo_),
+             place});
+      if (Language_.Catalogue != nullptr)
+        text = Language_.Catalogue->Translate(kPictureWordsContext, english);
+    }
+    if (const char32_t missing = Font_.Missing(text))
+      Fail(Language_.Code + ": no glyph for '" + EncodeUtf8(std::u32string(1, missing)) +
+           "' in \"" + text + "\"");
+
+    // One line at the text's scale, else two, else one or two at the smaller
+    // scale, the first arrangement that fits.
+    std::vector<std::pair<int, int>> tries = {{scale, 1}};
+    if (wrap) tries.push_back({scale, 2});
+    if (smaller > 0) tries.push_back({smaller, 1});
+    if (smaller > 0 && wrap) tries.push_back({smaller, 2});
+    int leastOverflow = -1;
+    for (const auto& [size, count] : tries) {
+      const std::vector<std::string> lines =
+          count == 1 ? std::vector<std::string>{text} : Split(text, size);
+      if (lines.empty()) continue;
+      int widest = 0;
+      for (const std::string& line : lines)
+        widest = std::max(widest, Font_.TextWidth(line, size));
+      if (widest > place) {
+        if (leastOverflow < 0 || widest - place < leastOverflow) leastOverflow = widest - place;
+        continue;
+      }
+      const int height = Font_.Height();
+      const int pitch = (height + 3) * size;
+      const int centre2 = 2 * y + height * scale;  // twice the line's middle
+      int top =
+          lines.size() == 1 ? (centre2 - height * size) / 2 : (centre2 - height * size - pitch) / 2;
+      if (lines.size() == 1 && size == scale) top = y;
+      for (const std::string& line : lines) {
+        const int left = centred ? x + (place - Font_.TextWidth(line, size)) / 2 : x;
+        Font_.Draw(image, left, top, color, line, size,
+                   Language_.Catalogue != nullptr && RightToLeft(Language_.Code));
+        top += pitch;
+      }
+      return;
+    }
+    Fail(Language_.Code + ": \"" + english + "\"" +
+         (text == english ? "" : " as \"" + text + "\"") + " is " + std::to_string(leastOverflow) +
+         (leastOverflow == 1 ? " pixel" : " pixels") + " too wide for its place (" +
+         std::to_string(place) + " pixels)");
+  }
+
+  // Text in two lines, broken at the blank that makes the wider line
+  // narrowest; none when it has no blank.
+  std::vector<std::string> Split(const std::string& text, int scale) const {
+    std::vector<std::string> best;
+    int bestWidth = 0;
+    for (std::size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1)) {
+      std::vector<std::string> lines{text.substr(0, at), text.substr(at + 1)};
+      const int width =
+          std::max(Font_.TextWidth(lines[0], scale), Font_.TextWidth(lines[1], scale));
+      if (best.empty() || width < bestWidth) {
+        best = std::move(lines);
+        bestWidth = width;
+      }
+    }
+    return best;
+  }
+
   std::string FileName_;
   const TPalette& Palette_;
   const TPixelFont& Font_;
+  TLayoutLanguage Language_;
+  std::vector<TLayoutPhrase>* Phrases_ = nullptr;
   int LineNo_ = 0;
   std::vector<std::string> Words_;
   std::vector<TNamedImage> Images_;
@@ -157,9 +261,10 @@ class TLayoutRunner {
 }  // namespace
 
 std::vector<TNamedImage> RunLayoutFile(const std::string& fileName, const TPalette& palette,
-                                       const TPixelFont& font) {
+                                       const TPixelFont& font, const TLayoutLanguage& language,
+                                       std::vector<TLayoutPhrase>* phrases) {
   try {
-    return TLayoutRunner(fileName, palette, font).Run();
+    return TLayoutRunner(fileName, palette, font, language, phrases).Run();
   } catch (const std::invalid_argument&) {
     throw TPipelineError(fileName + ": a colour mapping holds something that is no number");
   }

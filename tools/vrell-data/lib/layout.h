@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue.h"
 #include "palette.h"
 #include "pixel_font.h"
 #include "raster.h"
@@ -19,11 +20,32 @@ struct TNamedImage {
   std::string Name;
   TRaster Pixels;
   int Transparent = -1;
+  bool Lettered = false;  // holds words that are drawn in each language
 };
 
-// Runs every step of the layout file; SVG files are found beside it. Throws
-// TPipelineError with the file and line of a step that cannot be done.
+// The language a layout's words are drawn in: the sources' own (English)
+// without a catalogue, else the catalogue's translations of them.
+struct TLayoutLanguage {
+  std::string Code = "en";
+  const TCatalogue* Catalogue = nullptr;
+};
+
+// A phrase drawn into an image: its English text, where it is drawn and the
+// width of its place in pixels.
+struct TLayoutPhrase {
+  std::string Text;
+  std::string Image;
+  std::string Where;  // "title.layout:12"
+  int Width = 0;
+};
+
+// Runs every step of the layout file; SVG files are found beside it, the
+// words are drawn in Language (right to left where it is so written) and
+// Phrases, if given, gains every phrase drawn. Throws TPipelineError with the
+// file and line of a step that cannot be done, and naming the language, the
+// phrase and the overflow in pixels when a phrase does not fit its place.
 std::vector<TNamedImage> RunLayoutFile(const std::string& fileName, const TPalette& palette,
-                                       const TPixelFont& font);
+                                       const TPixelFont& font, const TLayoutLanguage& language = {},
+                                       std::vector<TLayoutPhrase>* phrases = nullptr);
 
 }  // namespace vrell::pipeline

@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 
+#include "catalogue.h"
 #include "items.h"
 #include "raster.h"
 
@@ -115,7 +116,23 @@ std::vector<TName> ParseNameTable(const std::string& text, const std::string& wh
 }
 
 std::vector<TName> ReadNameTable(const std::string& fileName) {
-  return ParseNameTable(ReadText(fileName), fileName);
+  if (fs::path(fileName).extension() != ".ts") return ParseNameTable(ReadText(fileName), fileName);
+  const TCatalogue catalogue = ReadCatalogue(fileName);
+  std::vector<TName> names;
+  std::set<std::string> seen;
+  for (const TCatalogueMessage& message : catalogue.Messages) {
+    if (message.Gone || message.Context != kItemNamesContext) continue;
+    const std::string where = fileName + ":" + std::to_string(message.Line) + ": ";
+    if (!PlainItem(message.Comment))
+      throw TPipelineError(where + "\"" + message.Comment +
+                           "\" is not an item (a-z, 0-9 and _ only)");
+    if (!message.Finished)
+      throw TPipelineError(where + "the name of \"" + message.Comment + "\" is not finished");
+    if (!seen.insert(message.Comment).second)
+      throw TPipelineError(where + "\"" + message.Comment + "\" is named twice");
+    names.push_back({message.Comment, Trimmed(message.Translation)});
+  }
+  return names;
 }
 
 std::vector<std::string> GameItems() {

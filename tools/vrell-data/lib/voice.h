@@ -28,6 +28,8 @@ struct TName {
 // Throws TPipelineError naming the file and line of a line without a name,
 // an item that is not a plain file name, or an item named twice.
 std::vector<TName> ParseNameTable(const std::string& text, const std::string& what);
+// A file ending in .ts is a translation catalogue: its item names' context
+// gives each item (the message's comment) its translated name.
 std::vector<TName> ReadNameTable(const std::string& fileName);
 
 // Every item the game shows and its code names: the paint colours

@@ -1,4 +1,4 @@
-#include "coloring/picture_export.h"
+#include "coloring/picture_pixels.h"
 
 #include <memory>
 #include <vector>
