@@ -170,8 +170,7 @@ class TPressAccessible : public QAccessibleWidget {
       return;
     }
     if (!widget()->isEnabled()) return;
-    auto* view = static_cast<TPaletteView*>(widget());
-    if (view->OnClick) view->OnClick();
+    emit static_cast<TPaletteView*>(widget())->clicked();
   }
 };
 

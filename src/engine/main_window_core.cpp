@@ -290,7 +290,7 @@ void TMainWindowCore::ViewMouseMove(std::uint8_t shift, std::int32_t x, std::int
 bool TMainWindowCore::KeyDown(const TKeyStroke& key) {
   if (key.Named != TNamedKey::None) {
     bool used = false;
-    Guard([&] { used = Focus_.KeyDown(key); });
+    RunGuarded(UI_, [&] { used = Focus_.KeyDown(key); });
     return used;
   }
   return RoomKeyDown(key);

@@ -1,6 +1,7 @@
 #include "engine/name_table.h"
 
 #include <sstream>
+#include <string_view>
 
 #include "base/text.h"
 #include "base/whole_file.h"
@@ -35,8 +36,17 @@ std::string TNameTable::Name(const std::string& item) const {
 }
 
 std::string TNameTable::Name(const TFocusItem& item) const {
-  std::string name = Name(item.Name);
-  if (item.Part > 0) name += ", " + Name("part") + " " + std::to_string(item.Part);
+  // A background button that paints in colours at once: the background's
+  // name with the bright colours' ("meadow, bright colours").
+  constexpr std::string_view kColours = "_colours";
+  const std::string& word = item.Name;
+  std::string name;
+  if (word.size() > kColours.size() && word.ends_with(kColours)) {
+    name = Name(word.substr(0, word.size() - kColours.size())) + ", " + Name("bank");
+  } else {
+    name = Name(word);
+  }
+  if (item.Part > 0) name += " " + std::to_string(item.Part);
   return name;
 }
 

@@ -20,7 +20,8 @@ class TNameTable {
 
   // The name of Item, or Item itself when the table has none.
   std::string Name(const std::string& item) const;
-  // A focus item's name: an area adds its number ("meadow, part 2").
+  // A focus item's name: an area adds its number ("meadow 2"), a background
+  // button in colours the bright colours' name ("meadow, bright colours").
   std::string Name(const TFocusItem& item) const;
   bool Empty() const { return Names_.empty(); }
 

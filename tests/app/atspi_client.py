@@ -75,7 +75,9 @@ def check_controls(window, where, problems):
     for node in controls(window):
         if not node.name:
             problems.append(f"{where}: a {node.getRoleName()} without a name")
-        if "Press" not in actions(node):
+        # A disabled button (undo with nothing to undo) offers no press.
+        enabled = node.getState().contains(pyatspi.STATE_SENSITIVE)
+        if enabled and "Press" not in actions(node):
             problems.append(f"{where}: \"{node.name}\" has no press action")
 
 
@@ -135,7 +137,7 @@ def main():
         check_controls(window, "picture", problems)
 
         before = screenshot()
-        press(window, "farm, part *")
+        press(window, "farm *")
         after_fill = screenshot()
         if after_fill == before:
             problems.append("the fill through the press action changed nothing")

@@ -326,9 +326,12 @@ TEST_F(TMainWindowFixture, ControlsAreNamedButtonsWithAPressAction) {
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->role(), QAccessible::Button) << widget->metaObject()->className();
     EXPECT_FALSE(control->text(QAccessible::Name).isEmpty());
+    // Qt's buttons offer their press while they can be pressed.
+    if (!widget->isEnabled()) continue;
     ASSERT_NE(control->actionInterface(), nullptr);
     EXPECT_TRUE(control->actionInterface()->actionNames().contains(
-        QAccessibleActionInterface::pressAction()));
+        QAccessibleActionInterface::pressAction()))
+        << widget->metaObject()->className();
   }
   QAccessibleInterface* view = QAccessible::queryAccessibleInterface(Form->View);
   ASSERT_NE(view, nullptr);
@@ -338,7 +341,7 @@ TEST_F(TMainWindowFixture, ControlsAreNamedButtonsWithAPressAction) {
     QAccessibleInterface* child = view->child(i);
     ASSERT_NE(child, nullptr);
     names.push_back(child->text(QAccessible::Name).toStdString());
-    if (area == nullptr && names.back().rfind("farm, part", 0) == 0) area = child;
+    if (area == nullptr && names.back().rfind("farm ", 0) == 0) area = child;
   }
   EXPECT_NE(std::find(names.begin(), names.end(), "red"), names.end());
   EXPECT_NE(std::find(names.begin(), names.end(), "cat"), names.end());

@@ -144,11 +144,6 @@ std::vector<std::string> GameItems() {
     const std::string file = ItemFileName(item, false);
     items.push_back(file.substr(0, file.size() - 4));
   }
-  // The background buttons that paint in colours at once, and the word an
-  // area's name adds to its item's.
-  for (int bg = 1; bg <= 8; ++bg)
-    items.push_back("bg" + std::to_string(bg) + "_colours");
-  items.push_back("part");
   items.insert(items.end(), std::begin(kButtons), std::end(kButtons));
   return items;
 }
