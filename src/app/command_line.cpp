@@ -147,7 +147,12 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
                      "%1 (default 4).")
           .arg(kMaxExportScale),
       QStringLiteral("N"), QStringLiteral("4"));
-  parser.addOptions({help, version, zoom, fullScreen, noSound, exportPictures, scale});
+  const QCommandLineOption scan(
+      QStringLiteral("scan"),
+      QStringLiteral("Play with switches this run: 'one' (the highlight steps by itself, Space "
+                     "presses) or 'two' (Space steps, Enter presses)."),
+      QStringLiteral("one|two"));
+  parser.addOptions({help, version, zoom, fullScreen, noSound, exportPictures, scale, scan});
 
   const TOwnArguments own = WithoutQtOptions(arguments);
   if (!own.MissingValueAfter.isEmpty())
@@ -171,7 +176,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
                                    "'; the program takes options only.");
 
   // A value given twice is a mistake the parser would hide by taking the last.
-  for (const QCommandLineOption* option : {&zoom, &exportPictures, &scale})
+  for (const QCommandLineOption* option : {&zoom, &exportPictures, &scale, &scan})
     if (parser.values(*option).size() > 1)
       return UsageError(program, "Option '--" + option->names().first() + "' given twice.");
 
@@ -185,6 +190,17 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
   }
   result.Options.FullScreen = parser.isSet(fullScreen);
   result.Options.NoSound = parser.isSet(noSound);
+  if (parser.isSet(scan)) {
+    const QString mode = parser.value(scan);
+    if (mode == QStringLiteral("one")) {
+      result.Options.Scanning = 1;
+    } else if (mode == QStringLiteral("two")) {
+      result.Options.Scanning = 2;
+    } else {
+      return UsageError(program,
+                        QStringLiteral("Bad value '%1' for --scan: give one or two.").arg(mode));
+    }
+  }
   if (parser.isSet(exportPictures)) {
     if (parser.value(exportPictures).isEmpty())
       return UsageError(program, QStringLiteral("--export-pictures needs a folder."));

@@ -12,7 +12,9 @@
 
 #include "app/dlg_about.h"
 #include "app/emblem.h"
+#include "app/focus_ring.h"
 #include "app/form_help.h"
+#include "app/view_accessible.h"
 #include "app/window_actions.h"
 #include "app/zoom.h"
 #include "base/first_frame_probe.h"
@@ -35,12 +37,16 @@ TFormVrell::TFormVrell(TQtUserInterface& ui, QWidget* parent)
       Core_(ui),
       Layout_(TMainWindowCore::DesignLayout()),
       DesignAppFont_(QApplication::font()) {
+  // Before the first control: each is made accessible as it appears.
+  InstallAccessibility();
   setWindowTitle("Game");
   setWindowIcon(EmblemIcon());
   setFocusPolicy(Qt::StrongFocus);
   resize(538, 433);
 
   MakeControls();
+  FocusRing_ = new TFocusRing(this);
+  NameControls();
   ZoomControls();
   ApplyLayout();
   BG->lower();
@@ -55,6 +61,7 @@ TFormVrell::~TFormVrell() {
   btnUndo->SetLibrary(nullptr);
   btnRedo->SetLibrary(nullptr);
   UI_.Attach(nullptr, nullptr, {});
+  if (AccessibleGame().View == View) AccessibleGame() = {};
   if (Zoom() != 1) {
     QApplication::setFont(DesignAppFont_);
     SetStyleZoom(1);
@@ -137,6 +144,7 @@ void TFormVrell::tmrTickTimer() {
   // A window that fills the screen counts as maximized.
   const TTickOutcome outcome = Core_.TickTimer(isMaximized() || isFullScreen());
   UpdateHistoryButtons();
+  UpdateFocusRing();
   if (lblVersion->isVisible() != outcome.ShowVersion) lblVersion->setVisible(outcome.ShowVersion);
   if (outcome.Close) close();
 }
@@ -185,22 +193,64 @@ void TFormVrell::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_CapsLock && !event->isAutoRepeat()) UI_.CapsLockPressed();
   bool handled = false;
   RunGuarded(UI_, [&] { handled = Actions->TriggerShifted(*event) || ForwardToGame(*event); });
-  RunGuarded(UI_, [this] { UpdateHistoryButtons(); });
+  RunGuarded(UI_, [this] {
+    UpdateHistoryButtons();
+    UpdateFocusRing();
+  });
   if (!handled) QWidget::keyPressEvent(event);
 }
 
 // Letters and digits the window's commands do not take go to the game, which
 // decides what they mean: Ctrl+Z and Ctrl+Y too while their commands are
-// disabled, which the game then ignores as well.
+// disabled, which the game then ignores as well. So do the keys of play
+// without a mouse (docs/keyboard.md).
 bool TFormVrell::ForwardToGame(const QKeyEvent& event) {
   const int key = event.key();
-  if (!Started_ ||
-      !((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))) {
-    return false;
+  if (!Started_) return false;
+  TKeyStroke stroke{'\0', TPaletteView::ShiftState(event.modifiers(), Qt::NoButton)};
+  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
+    stroke.Key = static_cast<char>(key);
+    return Core_.KeyDown(stroke);
   }
-  const TKeyStroke stroke{static_cast<char>(key),
-                          TPaletteView::ShiftState(event.modifiers(), Qt::NoButton)};
+  switch (key) {
+    case Qt::Key_Tab:
+      stroke.Named = TNamedKey::Tab;
+      break;
+    case Qt::Key_Backtab:
+      stroke.Named = TNamedKey::Tab;
+      stroke.Shift |= kShiftStateShift;
+      break;
+    case Qt::Key_Left:
+      stroke.Named = TNamedKey::Left;
+      break;
+    case Qt::Key_Right:
+      stroke.Named = TNamedKey::Right;
+      break;
+    case Qt::Key_Up:
+      stroke.Named = TNamedKey::Up;
+      break;
+    case Qt::Key_Down:
+      stroke.Named = TNamedKey::Down;
+      break;
+    case Qt::Key_Space:
+      stroke.Named = TNamedKey::Space;
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      stroke.Named = TNamedKey::Enter;
+      break;
+    case Qt::Key_Escape:
+      stroke.Named = TNamedKey::Escape;
+      break;
+    default:
+      return false;
+  }
   return Core_.KeyDown(stroke);
+}
+
+void TFormVrell::SetScanning(int mode, int intervalMs) {
+  Core_.Focus().SetScanning(static_cast<TScanMode>(std::clamp(mode, 0, 2)), intervalMs);
+  UpdateFocusRing();
 }
 
 void TFormVrell::closeEvent(QCloseEvent* event) {

@@ -31,6 +31,7 @@
 
 namespace vrell {
 
+class TFocusRing;
 class TFormHelp;
 class TDlgAbout;
 class TPictureActions;
@@ -91,6 +92,8 @@ class TFormVrell : public QWidget {
   TImageButton* btnUndo;
   TImageButton* btnRedo;
   QTimer* tmrTick;
+  // Switch scanning (docs/keyboard.md): Mode 0 off, 1 one switch, 2 two.
+  void SetScanning(int mode, int intervalMs);
   // Saving and printing pictures: the thumbnails' menu.
   TPictureActions* PictureActions;
   // The commands (app/commands.h), each one QAction of this window.
@@ -104,6 +107,8 @@ class TFormVrell : public QWidget {
   void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Tab and Shift+Tab are the game's (docs/keyboard.md), never Qt's focus chain.
+  bool focusNextPrevChild(bool) override { return false; }
 
  private:
   // The pointing hand over the buttons.
@@ -128,6 +133,12 @@ class TFormVrell : public QWidget {
     RunGuarded(UI_, [this] { UpdateHistoryButtons(); });
   }
   void UpdateHistoryButtons();
+  // focus_ring.cpp: the ring round the focused item, after every key and tick.
+  QRect FocusItemRect(const TFocusItem& item) const;
+  void UpdateFocusRing();
+  // The controls' accessible names from the name table, and the view's
+  // accessible (app/view_accessible.h).
+  void NameControls();
 
   TQtUserInterface& UI_;
   TMainWindowCore Core_;
@@ -142,6 +153,10 @@ class TFormVrell : public QWidget {
   bool EndRequested_ = false;
   TWindowZoom* Zoom_;
   QFont DesignAppFont_;
+  TFocusRing* FocusRing_ = nullptr;
+  // What assistive technology was last told: the room and the focus.
+  const void* AnnouncedRoom_ = nullptr;
+  TFocusItem AnnouncedFocus_;
 };
 
 // Palette upkeep of the form: Qt always draws in true colour, where a

@@ -28,6 +28,7 @@
 #include "engine/main_window_core.h"
 #include "game/register.h"
 #include "qt/qt_user_interface.h"
+#include "settings/access_settings.h"
 #include "settings/display_settings.h"
 #include "settings/settings.h"
 #include "settings/settings_file_store.h"
@@ -107,12 +108,14 @@ int ExportPictures(int argc, char** argv, const TCommandLineOptions& options) {
                              options.ExportScale, HomeFolder + "vrell.kp8");
 }
 
-// The settings and folders the game starts from, read once at the start.
+// The settings and folders the game starts from, read once at the start;
+// the display and sound settings are those of the end once the game ran.
 struct TStartSettings {
   bool Failed = false;
   TFolders Folders;
   TDisplaySettings Display;
   TSoundSettings Sound;
+  TAccessSettings Access;
 };
 
 // The main window module's start: seed, the game's classes, the settings
@@ -125,6 +128,7 @@ TStartSettings ReadStartSettings(ISettingsStore& store, IUserInterface& ui) {
     ShowSplash = ReadSettings(store);
     start.Display = ReadDisplaySettings(store);
     start.Sound = ReadSoundSettings(store);
+    start.Access = ReadAccessSettings(store);
 #ifndef _WIN32
     // A package installs for every user at once; each user's first start
     // does the per-user part of an installation.
@@ -155,24 +159,26 @@ bool CheckDisplayColors(IUserInterface& ui) {
 }
 
 // The main window, the About and instructions windows made when first
-// needed, and the message loop. Returns the exit code; `display` receives
-// the zoom and fullscreen the window ends with.
+// needed, and the message loop. Returns the exit code; `start` receives the
+// zoom, fullscreen and sound the window ends with.
 int RunMainWindow(TQtUserInterface& ui, TSingleInstance& instance,
-                  const TCommandLineOptions& options, TDisplaySettings& display,
-                  TSoundSettings& sound) {
+                  const TCommandLineOptions& options, TStartSettings& start) {
   QCoreApplication::processEvents();
 
   // The speakers outlive the window; their clips load after its first paint.
-  TSoundSwitch speakers(QString::fromStdString(HomeFolder), sound, options.NoSound);
+  TSoundSwitch speakers(QString::fromStdString(HomeFolder), start.Sound, options.NoSound);
   ui.SetSound(&speakers.Speakers());
   TFormVrell form(ui);
   QObject::connect(&instance, &TSingleInstance::instanceMessage, &form, &TFormVrell::BringToFront);
   // Maximized or filling the screen, at the zoom chosen; the command
   // line's choice holds for this run only.
-  form.SetDisplay(display, options.Zoom, options.FullScreen);
+  form.SetDisplay(start.Display, options.Zoom, options.FullScreen);
   MarkStartStage("window");
   const bool created = form.FormCreate(HomeFolder + "vrell.kp8");
   MarkStartStage("engine");
+  // Switch scanning as the settings ask, or as the command line asks for
+  // this run.
+  form.SetScanning(options.Scanning.value_or(start.Access.Scanning), start.Access.ScanInterval);
   // Declared after the form, so they go before it.
   std::unique_ptr<TDlgAbout> about;
   std::unique_ptr<TFormHelp> help;
@@ -195,16 +201,15 @@ int RunMainWindow(TQtUserInterface& ui, TSingleInstance& instance,
   QObject::connect(&termination, &TTerminationWatch::terminationRequested, &form,
                    &TFormVrell::CloseOnRequest);
   const int result = QApplication::exec();
-  display = form.DisplaySettings();
-  sound = speakers.Settings();
+  start.Display = form.DisplaySettings();
+  start.Sound = speakers.Settings();
   ui.SetSound(nullptr);
   return result;
 }
 
 // Everything after the settings: the display's colours, the one running
 // game, the data files, then the windows.
-int RunGame(TQtUserInterface& ui, const TFolders& folders, const TCommandLineOptions& options,
-            TDisplaySettings& display, TSoundSettings& sound) {
+int RunGame(TQtUserInterface& ui, const TCommandLineOptions& options, TStartSettings& start) {
   if (!CheckDisplayColors(ui)) return 1;
   TSingleInstance instance;
   const TSingleInstance::TResult lock = instance.Acquire();
@@ -214,9 +219,9 @@ int RunGame(TQtUserInterface& ui, const TFolders& folders, const TCommandLineOpt
       ui.MessageBox(TMessageKind::Error, TMessageButtons::Ok, instance.ErrorText().toStdString());
     return 1;
   }
-  if (!CheckRequiredFiles(folders, ui)) return 1;
+  if (!CheckRequiredFiles(start.Folders, ui)) return 1;
   MarkStartStage("data_files");
-  return RunMainWindow(ui, instance, options, display, sound);
+  return RunMainWindow(ui, instance, options, start);
 }
 
 }  // namespace
@@ -263,7 +268,7 @@ int RunProgram(int argc, char** argv) {
   }
   const TDisplaySettings displayRead = start.Display;
   const TSoundSettings soundRead = start.Sound;
-  const int exitCode = RunGame(ui, start.Folders, options, start.Display, start.Sound);
+  const int exitCode = RunGame(ui, options, start);
 
   // The module's end: the start-up option goes back into the store. The
   // zoom and fullscreen the family chose with the keys; a choice made only

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/geometry.h"
 #include "coloring/drawing.h"
@@ -52,8 +53,20 @@ class TVrellRoom : public TRoom {
   void DrawContents(TKP8ImageData& surface) override;
   void ReleaseImages() override;
   void RenderThumbnail(TKP8ImageData& surface, TPoint at) override;
-  // Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo.
+  // Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo. With an object selected
+  // the arrows move it 4 pixels (with Ctrl 1 pixel), Enter and Escape drop
+  // it; each is a step of the history.
   bool KeyDown(const TKeyStroke& key) override;
+  // The groups "picture" (its areas), "paint", "panel", "objects" (the
+  // icon row) and "controls" (docs/keyboard.md).
+  void AddFocusGroups(std::vector<TFocusGroup>& groups) const override;
+  bool HoldsSelection() const override { return SelectedIcon != 0; }
+  // The picture's areas the child can see, in a stable order: the
+  // background's, then each object's from the bottom up, each in the
+  // picture map's order; each pressed at its seed.
+  std::vector<TFocusItem> FocusAreas() const;
+  // The selected object's rectangle on the view, or the empty rectangle.
+  TRect SelectionRect() const;
 
   // Every change the child makes to the picture is a step that can be
   // undone and redone; a load that succeeds forgets them all. Undo and redo put back the
@@ -108,6 +121,7 @@ class TVrellRoom : public TRoom {
   void PlaceObject(int n);
   void ChooseBackground(int n);
   void RaiseIcon(int k);
+  bool FocusKeyDown(const TKeyStroke& key);
   // Makes the icon row agree with the picture again after a failed load.
   void RepairAfterDamage();
 

@@ -119,6 +119,7 @@ void TVrellRoom::RestoreToolStates(const std::array<std::uint8_t, 3>& states) {
 }
 
 bool TVrellRoom::KeyDown(const TKeyStroke& key) {
+  if (key.Named != TNamedKey::None) return FocusKeyDown(key);
   constexpr std::uint8_t modifiers = kShiftStateShift | kShiftStateAlt | kShiftStateCtrl;
   const std::uint8_t held = key.Shift & modifiers;
   if (key.Key == 'Z' && held == kShiftStateCtrl) {

@@ -1,6 +1,8 @@
 #include "driver/scenario.h"
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <utility>
@@ -86,28 +88,52 @@ std::string Word(std::istringstream& words, const std::string& line) {
   return word;
 }
 
-// "ctrl+shift+z": modifiers and one letter or digit, joined by '+', in any
-// case and order.
+// The named keys of the keyboard play, as scenario lines spell them.
+struct TKeyName {
+  const char* Name;
+  TNamedKey Key;
+};
+constexpr TKeyName kKeyNames[] = {
+    {"tab", TNamedKey::Tab},     {"left", TNamedKey::Left},    {"right", TNamedKey::Right},
+    {"up", TNamedKey::Up},       {"down", TNamedKey::Down},    {"space", TNamedKey::Space},
+    {"enter", TNamedKey::Enter}, {"return", TNamedKey::Enter}, {"escape", TNamedKey::Escape},
+    {"esc", TNamedKey::Escape},
+};
+
+// "ctrl+shift+z", "shift+tab": modifiers and one letter, digit or named key,
+// joined by '+', in any case and order.
 TKeyStroke KeyNamed(const std::string& name, const std::string& line) {
   TKeyStroke key;
+  bool haveKey = false;
   std::istringstream parts(name);
   std::string part;
+  const std::string expected = "expected a key such as ctrl+z or shift+tab: " + line;
   while (std::getline(parts, part, '+')) {
     const std::string lower = LowerCase(part);
     if (lower == "ctrl") {
       key.Shift |= kShiftStateCtrl;
-    } else if (lower == "shift") {
-      key.Shift |= kShiftStateShift;
-    } else if (lower == "alt") {
-      key.Shift |= kShiftStateAlt;
-    } else if (lower.size() == 1 && std::isalnum(static_cast<unsigned char>(lower[0])) &&
-               key.Key == '\0') {
-      key.Key = UpperCase(lower[0]);
-    } else {
-      throw TScenarioError("expected a key such as ctrl+z: " + line);
+      continue;
     }
+    if (lower == "shift") {
+      key.Shift |= kShiftStateShift;
+      continue;
+    }
+    if (lower == "alt") {
+      key.Shift |= kShiftStateAlt;
+      continue;
+    }
+    if (haveKey) throw TScenarioError(expected);
+    haveKey = true;
+    if (lower.size() == 1 && std::isalnum(static_cast<unsigned char>(lower[0]))) {
+      key.Key = UpperCase(lower[0]);
+      continue;
+    }
+    const auto* found = std::find_if(std::begin(kKeyNames), std::end(kKeyNames),
+                                     [&](const TKeyName& k) { return lower == k.Name; });
+    if (found == std::end(kKeyNames)) throw TScenarioError(expected);
+    key.Named = found->Key;
   }
-  if (key.Key == '\0') throw TScenarioError("expected a key such as ctrl+z: " + line);
+  if (!haveKey) throw TScenarioError(expected);
   return key;
 }
 

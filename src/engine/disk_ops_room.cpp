@@ -368,6 +368,23 @@ void TDiskOpsRoom::CancelSaveMode() {
   DrawMessage();
 }
 
+void TDiskOpsRoom::AddFocusGroups(std::vector<TFocusGroup>& groups) const {
+  TFocusGroup slots{"slots", {}, false};
+  TFocusGroup buttons{"buttons", {}, false};
+  const auto add = [&](TFocusGroup& group, const char* id, const std::string& name) {
+    const THitBox* box = FindHitBox(id);
+    if (box != nullptr && !box->Disabled) group.Items.push_back(BoxFocusItem(*box, name));
+  };
+  for (int n = 1; n <= 8; ++n)
+    add(slots, std::to_string(n).c_str(), "slot" + std::to_string(n));
+  add(buttons, "S", "save");
+  add(buttons, "X", "quit");
+  add(buttons, "R", "back");
+  if (SaveMode) add(buttons, "C", "cancel");
+  groups.push_back(std::move(slots));
+  groups.push_back(std::move(buttons));
+}
+
 void TDiskOpsRoom::ReleaseImages() {
   for (int i = 0; i <= 8; ++i)
     ReleaseSlot(i);

@@ -31,6 +31,9 @@ class TDiskOpsRoom : public TAuxGfxRoom {
   void Show(TKP8ImageData* surface) override;
   void DrawContents(TKP8ImageData& surface) override;
   void ReleaseImages() override;
+  // Two groups: "slots" (the eight games) and "buttons" (save, quit, back,
+  // and cancel while the save mode lasts).
+  void AddFocusGroups(std::vector<TFocusGroup>& groups) const override;
 
   // 1-based position of ID in "12345678SMFXRC", 0 when absent.
   static std::uint8_t CodeOf(const std::string& id);

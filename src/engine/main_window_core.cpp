@@ -120,6 +120,7 @@ TTickOutcome TMainWindowCore::TickTimer(bool maximized) {
     const std::int32_t n = (elapsed + kTickInterval / 2) / kTickInterval;
     LastTickTime_ += static_cast<std::uint32_t>(n * kTickInterval);
     World_->Tick(n);
+    Focus_.Tick(n);
   });
   outcome.ShowVersion = VersionVisible_;
   outcome.Close = (World_->Flags & wfQuit) != 0;
@@ -288,6 +289,15 @@ void TMainWindowCore::ViewMouseMove(std::uint8_t shift, std::int32_t x, std::int
 }
 
 bool TMainWindowCore::KeyDown(const TKeyStroke& key) {
+  if (key.Named != TNamedKey::None) {
+    bool used = false;
+    RunGuarded(UI_, [&] { used = Focus_.KeyDown(key); });
+    return used;
+  }
+  return RoomKeyDown(key);
+}
+
+bool TMainWindowCore::RoomKeyDown(const TKeyStroke& key) {
   bool used = false;
   RunGuarded(UI_, [&] {
     if (World_ != nullptr) used = World_->ViewKeyDown(key);

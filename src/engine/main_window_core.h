@@ -13,6 +13,7 @@
 #include <string>
 
 #include "base/geometry.h"
+#include "engine/keyboard_focus.h"
 #include "platform/user_interface.h"
 
 namespace vrell {
@@ -113,7 +114,14 @@ class TMainWindowCore final : public IMainWindow {
   void ViewMouseMove(std::uint8_t shift, std::int32_t x, std::int32_t y);
   void ViewPaint(const TRect& clip);
   // A key pressed in the window; the answer tells whether the game used it.
+  // The named keys move and press the focus (Focus()), the others go to the
+  // room.
   bool KeyDown(const TKeyStroke& key);
+  // A key for the current room itself, past the focus.
+  bool RoomKeyDown(const TKeyStroke& key);
+  // Play without a mouse: the focus groups and items, keys and scanning.
+  TKeyboardFocus& Focus() { return Focus_; }
+  const TKeyboardFocus& Focus() const { return Focus_; }
   // The undo and redo buttons: the same steps as the keys.
   void UndoClick();
   void RedoClick();
@@ -149,6 +157,7 @@ class TMainWindowCore final : public IMainWindow {
   std::uint32_t LastTickTime_ = 0;
   bool HaveLastTickTime_ = false;
   bool VersionVisible_ = false;
+  TKeyboardFocus Focus_{*this};
 };
 
 }  // namespace vrell

@@ -1,10 +1,13 @@
 #include "engine/room.h"
 
+#include <algorithm>
 #include <map>
+#include <utility>
 
 #include "base/exceptions.h"
 #include "base/messages.h"
 #include "base/stream_fields.h"
+#include "base/text.h"
 #include "engine/globals.h"
 #include "engine/world.h"
 #include "image/image_data.h"
@@ -117,6 +120,20 @@ void TRoom::RenderThumbnail(TKP8ImageData&, TPoint) {}
 
 bool TRoom::KeyDown(const TKeyStroke&) {
   return false;
+}
+
+void TRoom::AddFocusGroups(std::vector<TFocusGroup>& groups) const {
+  std::vector<const THitBox*> boxes;
+  for (const THitBox* box : HitBoxes.Nodes<THitBox>()) {
+    if (!box->Disabled) boxes.push_back(box);
+  }
+  std::stable_sort(boxes.begin(), boxes.end(), [](const THitBox* a, const THitBox* b) {
+    return std::pair(a->Rect.Top, a->Rect.Left) < std::pair(b->Rect.Top, b->Rect.Left);
+  });
+  TFocusGroup group{"room", {}, false};
+  for (const THitBox* box : boxes)
+    group.Items.push_back(BoxFocusItem(*box, LowerCase(box->ID)));
+  groups.push_back(std::move(group));
 }
 
 void TRoom::ScheduleScript(std::uint8_t scriptId, std::int32_t delay) {

@@ -10,11 +10,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/geometry.h"
 #include "base/zef_list.h"
 #include "engine/frame_set.h"
 #include "engine/hit_box.h"
+#include "engine/keyboard_focus.h"
 
 namespace vrell {
 
@@ -81,6 +83,12 @@ class TRoom : public TIDNode {
   // A key pressed while the room is current; the answer tells whether the
   // room knew the key. No key means anything to a plain room.
   virtual bool KeyDown(const TKeyStroke& key);
+  // The room's focus groups for play without a mouse (docs/keyboard.md),
+  // added to Groups in Tab order. A plain room offers one group, "room", of
+  // its enabled boxes in reading order, each named by its lower-case ID.
+  virtual void AddFocusGroups(std::vector<TFocusGroup>& groups) const;
+  // Whether the room holds a selected object that the arrows move.
+  virtual bool HoldsSelection() const { return false; }
   // The history of changes behind the window's undo and redo buttons; only
   // picture rooms keep one, so a plain room has nothing to undo.
   virtual bool KeepsHistory() const { return false; }

@@ -79,6 +79,15 @@ void TTitleRoom::RunScript(const std::string& scriptName, const std::string& arg
   TRoom::RunScript(scriptName, arg);
 }
 
+void TTitleRoom::AddFocusGroups(std::vector<TFocusGroup>& groups) const {
+  TRoom::AddFocusGroups(groups);
+  TFocusGroup& group = groups.back();
+  group.Name = "title";
+  for (TFocusItem& item : group.Items) {
+    if (item.Name == "go") item.Name = "start";
+  }
+}
+
 void TTitleRoom::ReleaseImages() {
   TitleImage.reset();
   TRoom::ReleaseImages();

@@ -26,6 +26,8 @@ class TTitleRoom : public TRoom {
   void RunScript(const std::string& scriptName, const std::string& arg) override;
   void DrawContents(TKP8ImageData& surface) override;
   void ReleaseImages() override;
+  // One group, "title": the start box is "start".
+  void AddFocusGroups(std::vector<TFocusGroup>& groups) const override;
 
   std::uint8_t GetStep() const { return Step; }
   std::uint8_t GetDelay() const { return Delay; }

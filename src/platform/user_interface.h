@@ -43,12 +43,18 @@ constexpr std::uint8_t kShiftStateLeft = 0x08;
 constexpr std::uint8_t kShiftStateRight = 0x10;
 constexpr std::uint8_t kShiftStateMiddle = 0x20;
 
+// The keys that play the game without a mouse (docs/keyboard.md); None for
+// a letter, a digit or any other key.
+enum class TNamedKey : std::uint8_t { None, Tab, Left, Right, Up, Down, Space, Enter, Escape };
+
 // A key pressed in the main window: Key is the upper-case letter or the
-// digit of the key ('\0' for any other key), Shift the kShiftState bits of
-// Shift, Alt and Ctrl held with it.
+// digit of the key ('\0' for any other key), Named the named key ('\0' in
+// Key), Shift the kShiftState bits of Shift, Alt and Ctrl held with it.
+// Shift+Tab is Tab with kShiftStateShift.
 struct TKeyStroke {
   char Key = '\0';
   std::uint8_t Shift = 0;
+  TNamedKey Named = TNamedKey::None;
 };
 constexpr std::uint8_t kShiftStateDouble = 0x40;
 

@@ -30,6 +30,8 @@ class TPaletteView : public QWidget, public IPaletteDevice {
   void SetZoom(int zoom);
   // The device pixel under a position in the widget.
   QPoint DevicePoint(QPointF widgetPosition) const;
+  // The device's size in its own pixels.
+  QSize DeviceSize() const { return {Width_, Height_}; }
   // Whether any copy has reached the widget yet.
   bool HasContent() const { return HasContent_; }
 

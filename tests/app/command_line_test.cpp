@@ -42,6 +42,10 @@ TEST(CommandLine, AcceptedOptions) {
   EXPECT_EQ(exported.Options.ExportScale, 16);
   EXPECT_EQ(Parse({"--export-pictures=x", "--scale=1"}).Options.ExportScale, 1);
   EXPECT_EQ(Parse({"--export-pictures=x"}).Options.ExportScale, 4);
+
+  EXPECT_EQ(Parse({"--scan", "one"}).Options.Scanning, 1);
+  EXPECT_EQ(Parse({"--scan=two"}).Options.Scanning, 2);
+  EXPECT_FALSE(Parse({}).Options.Scanning);
 }
 
 // Qt's standard options are Qt's to read: a session manager restores the game
@@ -82,7 +86,7 @@ TEST(CommandLine, HelpAndVersionEndWithoutError) {
   EXPECT_EQ(help.ExitCode, 0);
   EXPECT_TRUE(help.Error.empty());
   for (const char* option : {"--zoom <N>", "--fullscreen", "--no-sound", "--export-pictures <DIR>",
-                             "--scale <N>", "--version", "--help"})
+                             "--scale <N>", "--scan <one|two>", "--version", "--help"})
     EXPECT_NE(help.Output.find(option), std::string::npos) << option;
   // Help wins over a mistake further on, as a person asking for it expects.
   EXPECT_EQ(Parse({"--help", "--zoom", "99"}).ExitCode, 0);
@@ -117,6 +121,8 @@ TEST(CommandLine, MistakesEndWithCodeTwoAndSayWhat) {
       {{"--scale", "2"}, "--scale works only with --export-pictures"},
       {{"--export-pictures", "x", "--scale", "0"}, "Bad value '0' for --scale"},
       {{"--export-pictures", "x", "--scale", "17"}, "Bad value '17' for --scale"},
+      {{"--scan", "three"}, "Bad value 'three' for --scan"},
+      {{"--scan", "one", "--scan", "two"}, "'--scan' given twice"},
   };
   for (const auto& c : cases) {
     const TCommandLine line = Parse(c.Arguments);

@@ -3,15 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 
 #include "app/dlg_about.h"
+#include "app/focus_ring.h"
 #include "app/form_help.h"
 #include "app/form_vrell.h"
 #include "coloring/vrell_room.h"
@@ -257,6 +260,99 @@ TEST_F(TMainWindowFixture, UndoAndRedoButtonsFollowThePictureHistory) {
   Form->Core().GetWorld()->GoRoom("VRELL1");
   tick();
   EXPECT_EQ(looks(), "shown redo");
+  EXPECT_TRUE(Boxes.empty()) << Boxes[0];
+}
+
+// The keys reach the game from the window, Tab included (never Qt's focus
+// chain), and the ring goes round the focused item over the view, never into
+// the game's pictures; a mouse player never sees it.
+TEST_F(TMainWindowFixture, KeysPlayWithoutAMouseAndTheRingStaysOffThePictures) {
+  Start();
+  const auto tick = [&] {
+    for (int i = 0; i < 3; ++i)
+      Form->tmrTickTimer();
+    QApplication::processEvents();
+  };
+  auto* ring = Form->findChild<TFocusRing*>();
+  ASSERT_NE(ring, nullptr);
+  tick();
+  QTest::mouseClick(Form->PicBoxes[0], Qt::LeftButton);
+  tick();
+  EXPECT_FALSE(ring->isVisible()) << "mouse play shows no ring";
+
+  QTest::keyClick(Form.get(), Qt::Key_Tab);
+  ASSERT_TRUE(ring->isVisible());
+  ASSERT_EQ(ring->Rects().size(), 1);
+  EXPECT_EQ(ring->Rects()[0], Form->PicBoxes[0]->geometry());
+  QTest::keyClick(Form.get(), Qt::Key_Right);
+  QTest::keyClick(Form.get(), Qt::Key_Space);
+  tick();
+  EXPECT_EQ(CurrentRoom(), "VRELL2");
+  EXPECT_EQ(ring->Rects()[0], Form->PicBoxes[1]->geometry());
+
+  const QImage view = Form->View->Image();
+  const QImage thumb = Form->PicBoxes[1]->Image();
+  QTest::keyClick(Form.get(), Qt::Key_Tab);
+  tick();
+  const QRect onView(Form->View->mapTo(Form.get(), QPoint(0, 0)), Form->View->size());
+  EXPECT_TRUE(onView.contains(ring->Rects()[0])) << "the ring is round an area of the picture";
+  EXPECT_EQ(Form->View->Image(), view);
+  EXPECT_EQ(Form->PicBoxes[1]->Image(), thumb);
+
+  QTest::keyClick(Form.get(), Qt::Key_Space);
+  tick();
+  EXPECT_NE(Form->View->Image(), view) << "Space filled the area";
+  QTest::keyClick(Form.get(), Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(ring->Rects()[0], Form->PicBoxes[0]->geometry()) << "a group starts at its first item";
+  QTest::keyClick(Form.get(), Qt::Key_Escape);
+  EXPECT_FALSE(ring->isVisible());
+  EXPECT_TRUE(Boxes.empty()) << Boxes[0];
+}
+
+// Every control reaches assistive technology as a button with a name and a
+// press action; the view's children are the room's boxes and a picture's
+// areas, and pressing an area fills it as a click does.
+TEST_F(TMainWindowFixture, ControlsAreNamedButtonsWithAPressAction) {
+  QAccessible::setActive(true);
+  Start();
+  QTest::mouseClick(Form->PicBoxes[1], Qt::LeftButton);
+  for (int i = 0; i < 3; ++i)
+    Form->tmrTickTimer();
+  QApplication::processEvents();
+  std::vector<QWidget*> widgets = {Form->btnUndo, Form->btnRedo, Form->pnlAbout};
+  widgets.insert(widgets.end(), Form->PicBoxes.begin(), Form->PicBoxes.end());
+  for (QWidget* widget : widgets) {
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->role(), QAccessible::Button) << widget->metaObject()->className();
+    EXPECT_FALSE(control->text(QAccessible::Name).isEmpty());
+    // Qt's buttons offer their press while they can be pressed.
+    if (!widget->isEnabled()) continue;
+    ASSERT_NE(control->actionInterface(), nullptr);
+    EXPECT_TRUE(control->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()))
+        << widget->metaObject()->className();
+  }
+  QAccessibleInterface* view = QAccessible::queryAccessibleInterface(Form->View);
+  ASSERT_NE(view, nullptr);
+  std::vector<std::string> names;
+  QAccessibleInterface* area = nullptr;
+  for (int i = 0; i < view->childCount(); ++i) {
+    QAccessibleInterface* child = view->child(i);
+    ASSERT_NE(child, nullptr);
+    names.push_back(child->text(QAccessible::Name).toStdString());
+    if (area == nullptr && names.back().rfind("farm ", 0) == 0) area = child;
+  }
+  EXPECT_NE(std::find(names.begin(), names.end(), "red"), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "cat"), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "games"), names.end());
+  ASSERT_NE(area, nullptr);
+  const QImage before = Form->View->Image();
+  area->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  for (int i = 0; i < 3; ++i)
+    Form->tmrTickTimer();
+  QApplication::processEvents();
+  EXPECT_NE(Form->View->Image(), before);
   EXPECT_TRUE(Boxes.empty()) << Boxes[0];
 }
 

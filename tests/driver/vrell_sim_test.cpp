@@ -105,9 +105,15 @@ TEST_F(VrellSimTest, ErrorsAndBoxesAreLoggedOnOneLineEach) {
 
 TEST_F(VrellSimTest, DriverProblemsEndWithAFailure) {
   EXPECT_NE(Sim("d", "bogus command\n").Status, 0);
-  for (const char* key : {"key\n", "key ctrl+\n", "key ctrl+zz\n", "key z+y\n", "key ctrl+f1\n"})
+  for (const char* key : {"key\n", "key ctrl+\n", "key ctrl+zz\n", "key z+y\n", "key ctrl+f1\n",
+                          "key tab+space\n", "key a+tab\n", "key shift+tabs\n"})
     EXPECT_NE(Sim("d", key).Status, 0) << key;
   EXPECT_EQ(Sim("d", "key CTRL+Shift+z\nkey ctrl+y\nkey a\n").Status, 0);
+  EXPECT_EQ(Sim("d",
+                "key tab\nkey Shift+Tab\nkey left\nkey ctrl+right\nkey up\nkey down\n"
+                "key escape\nkey esc\nkey return\n")
+                .Status,
+            0);
   EXPECT_NE(RunTool(Tool("vrell-sim") + " --home " + Home).Status, 0);
   EXPECT_NE(RunTool(Tool("vrell-sim") + " --home " + Home + " --install " + Folder.Path() + " " +
                     Folder.Path() + "missing.txt")

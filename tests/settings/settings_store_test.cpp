@@ -12,6 +12,7 @@
 
 #include "base/safe_write.h"
 #include "base/whole_file.h"
+#include "settings/access_settings.h"
 #include "settings/display_settings.h"
 #include "settings/settings.h"
 #include "settings/sound_settings.h"
@@ -268,6 +269,40 @@ TEST(SoundSettings, OnUnlessStoredOffAndRememberedBetweenStarts) {
     WriteSoundSettings(next, {read.Sound, !read.Voice});
     TSettingsFileStore third(file);
     EXPECT_EQ(ReadSoundSettings(third), (TSoundSettings{read.Sound, !read.Voice}));
+  }
+}
+
+// The scanning settings read back as stored, and anything missing, of
+// another kind or out of range as the default.
+TEST(AccessSettings, ReadAsStoredWithinRangeElseDefault) {
+  struct TCase {
+    const char* Scanning;  // null: not stored; "s": a string
+    std::int32_t ScanningValue;
+    const char* Interval;
+    std::int32_t IntervalValue;
+    TAccessSettings Read;
+  };
+  const TCase cases[] = {
+      {nullptr, 0, nullptr, 0, {0, 1500}}, {"i", 1, "i", 800, {1, 800}},
+      {"i", 2, "i", 60000, {2, 60000}},    {"i", 3, "i", 199, {0, 1500}},
+      {"i", -1, "i", 60001, {0, 1500}},    {"s", 1, "s", 800, {0, 1500}},
+  };
+  for (const TCase& c : cases) {
+    TTempFolder temp;
+    TSettingsFileStore store(temp.Path() / "vrell.conf");
+    ASSERT_TRUE(store.OpenKey(kProductKey, true));
+    const auto put = [&](const char* kind, const char* name, std::int32_t value) {
+      if (kind == nullptr) return;
+      if (kind[0] == 's') {
+        store.WriteString(name, std::to_string(value));
+      } else {
+        store.WriteInteger(name, value);
+      }
+    };
+    put(c.Scanning, kScanningValue, c.ScanningValue);
+    put(c.Interval, kScanIntervalValue, c.IntervalValue);
+    store.CloseKey();
+    EXPECT_EQ(ReadAccessSettings(store), c.Read) << c.ScanningValue << " " << c.IntervalValue;
   }
 }
 
