@@ -20,6 +20,7 @@
 #include "base/first_frame_probe.h"
 #include "image/kp8_library.h"
 #include "platform/user_interface.h"
+#include "qt/key_stroke.h"
 #include "settings/settings.h"
 
 namespace vrell {
@@ -205,47 +206,9 @@ void TFormVrell::keyPressEvent(QKeyEvent* event) {
 // disabled, which the game then ignores as well. So do the keys of play
 // without a mouse (docs/keyboard.md).
 bool TFormVrell::ForwardToGame(const QKeyEvent& event) {
-  const int key = event.key();
   if (!Started_) return false;
-  TKeyStroke stroke{'\0', TPaletteView::ShiftState(event.modifiers(), Qt::NoButton)};
-  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
-    stroke.Key = static_cast<char>(key);
-    return Core_.KeyDown(stroke);
-  }
-  switch (key) {
-    case Qt::Key_Tab:
-      stroke.Named = TNamedKey::Tab;
-      break;
-    case Qt::Key_Backtab:
-      stroke.Named = TNamedKey::Tab;
-      stroke.Shift |= kShiftStateShift;
-      break;
-    case Qt::Key_Left:
-      stroke.Named = TNamedKey::Left;
-      break;
-    case Qt::Key_Right:
-      stroke.Named = TNamedKey::Right;
-      break;
-    case Qt::Key_Up:
-      stroke.Named = TNamedKey::Up;
-      break;
-    case Qt::Key_Down:
-      stroke.Named = TNamedKey::Down;
-      break;
-    case Qt::Key_Space:
-      stroke.Named = TNamedKey::Space;
-      break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      stroke.Named = TNamedKey::Enter;
-      break;
-    case Qt::Key_Escape:
-      stroke.Named = TNamedKey::Escape;
-      break;
-    default:
-      return false;
-  }
-  return Core_.KeyDown(stroke);
+  const std::optional<TKeyStroke> stroke = KeyStrokeOf(event);
+  return stroke && Core_.KeyDown(*stroke);
 }
 
 void TFormVrell::SetScanning(int mode, int intervalMs) {
