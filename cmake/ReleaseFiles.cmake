@@ -42,14 +42,38 @@ set(VRELL_SCREENSHOT_BASE_URL "" CACHE STRING
     "Web address under which the repository's files are served, ending in /")
 set(VRELL_METAINFO_SCREENSHOTS "")
 if(VRELL_SCREENSHOT_BASE_URL)
+  # The captions in English and in each language shipped: code|first picture|title.
+  set(captions
+    "de|Das erste Bild|Das Titelbild"
+    "fr|La première image|L'écran titre"
+    "es|El primer dibujo|La pantalla de título"
+    "it|Il primo disegno|La schermata del titolo"
+    "pt_BR|O primeiro desenho|A tela de título"
+    "nl|De eerste tekening|Het titelscherm"
+    "pl|Pierwszy obrazek|Ekran tytułowy"
+    "sv|Den första bilden|Titelbilden"
+    "tr|Birinci resim|Başlık ekranı"
+    "ru|Первая картинка|Заставка"
+    "el|Η πρώτη ζωγραφιά|Η οθόνη τίτλου"
+    "he|הציור הראשון|מסך הפתיחה")
+  set(first_captions "      <caption>The first picture</caption>\n")
+  set(title_captions "      <caption>The title</caption>\n")
+  foreach(entry IN LISTS captions)
+    string(REPLACE "|" ";" parts "${entry}")
+    list(GET parts 0 code)
+    list(GET parts 1 first)
+    list(GET parts 2 title)
+    string(APPEND first_captions "      <caption xml:lang=\"${code}\">${first}</caption>\n")
+    string(APPEND title_captions "      <caption xml:lang=\"${code}\">${title}</caption>\n")
+  endforeach()
   string(CONCAT VRELL_METAINFO_SCREENSHOTS
     "  <screenshots>\n"
     "    <screenshot type=\"default\">\n"
-    "      <caption>The first picture</caption>\n"
+    "${first_captions}"
     "      <image>${VRELL_SCREENSHOT_BASE_URL}docs/screenshots/first-picture.png</image>\n"
     "    </screenshot>\n"
     "    <screenshot>\n"
-    "      <caption>The title</caption>\n"
+    "${title_captions}"
     "      <image>${VRELL_SCREENSHOT_BASE_URL}docs/screenshots/title.png</image>\n"
     "    </screenshot>\n"
     "  </screenshots>\n")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks a built package as a distribution would, then starts the program
-# from it as a new user: lists and unpacks it, compares the versions the
-# package, the program, the metainfo, the changelog and the manual page give,
+# from it as a new user: lists and unpacks it (the family manual in every
+# language included), compares the versions the package, the program, the
+# metainfo, the changelog and the manual page give,
 # runs lintian (no errors), appstreamcli and desktop-file-validate, and starts
 # the unpacked program in a fresh X server with a fresh HOME until it shows
 # its first frame, ends it and expects slot 1 saved in the new user's saves
@@ -25,7 +26,14 @@ for file in usr/games/vrell usr/lib/games/vrell/vrell usr/lib/games/vrell/vrell.
     usr/share/man/man6/vrell.6.gz usr/share/doc/vrell/copyright usr/share/doc/vrell/changelog.gz \
     usr/share/icons/hicolor/scalable/apps/vrell.svg usr/share/icons/hicolor/16x16/apps/vrell.png \
     usr/share/icons/hicolor/256x256/apps/vrell.png usr/lib/games/vrell/vrell-de.kp8 \
-    usr/lib/games/vrell/vrell-he.kp8; do
+    usr/lib/games/vrell/vrell-he.kp8 usr/lib/games/vrell/manual.html; do
+  grep -q " ./$file\( \|$\)" "$work/list" || { echo "missing from the package: /$file"; exit 1; }
+done
+# The family manual in every language shipped (the list the build uses).
+languages=$(sed -n 's/^set(VRELL_LANGUAGES \(.*\))$/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
+[ -n "$languages" ] || { echo "no VRELL_LANGUAGES in CMakeLists.txt"; exit 1; }
+for language in $languages; do
+  file=usr/lib/games/vrell/manual.$language.html
   grep -q " ./$file\( \|$\)" "$work/list" || { echo "missing from the package: /$file"; exit 1; }
 done
 dpkg-deb -x "$deb" "$work/root"
