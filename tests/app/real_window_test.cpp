@@ -101,6 +101,20 @@ std::optional<QPoint> WaitForView(const QImage& title, int firstRow, QImage& scr
   return std::nullopt;
 }
 
+// Waits until the title no longer shows at View (the game went into a
+// picture); whether it went within 20 s. Then a moment for the picture's
+// first paint to settle.
+bool WaitForTitleToGo(const QImage& title, QPoint view, int firstRow) {
+  QElapsedTimer clock;
+  clock.start();
+  while (ShowsAt(GrabScreen(), title, view, firstRow)) {
+    if (clock.elapsed() > 20000) return false;
+    QThread::msleep(100);
+  }
+  QThread::msleep(500);
+  return true;
+}
+
 // A left click at Screen point At, sent through the X server as a person's.
 void ClickAt(QPoint at) {
   QProcess xdotool;
@@ -159,7 +173,7 @@ TEST(RealWindow, InstalledProgramShowsTitleRefusesSecondCopyAndSavesOnEnd) {
   // in its background; the thumbnail shows it.
   const QImage unpainted = FirstThumbnail(screen, *view);
   ClickAt(*view + QPoint(256, 160));
-  QThread::msleep(1000);
+  ASSERT_TRUE(WaitForTitleToGo(title, *view, firstRow)) << "the click did not leave the title";
   ClickAt(*view + QPoint(60, 60));
   const QImage painted = FirstThumbnail(WaitForThumbnailChange(unpainted, *view), *view);
   ASSERT_NE(painted, unpainted) << "the fill never reached the first thumbnail";
@@ -206,13 +220,26 @@ bool RealClick(QPoint at) {
   return tool.waitForFinished(10000) && tool.exitCode() == 0;
 }
 
-// The screen pixel at At once it differs from Before, or Before after 5 s.
+// The screen pixel at At once it differs from Before, or Before after 20 s
+// (a loaded machine can take seconds).
 QRgb WaitForChange(QPoint at, QRgb before) {
   QElapsedTimer clock;
   clock.start();
   QRgb now = before;
-  while (clock.elapsed() < 5000 && (now = GrabScreen().pixel(at)) == before)
+  while (clock.elapsed() < 20000 && (now = GrabScreen().pixel(at)) == before)
     QThread::msleep(50);
+  return now;
+}
+
+// The screen pixel at At once it is Expected, or what it is after 20 s.
+QRgb WaitForColor(QPoint at, QRgb expected) {
+  QElapsedTimer clock;
+  clock.start();
+  QRgb now = GrabScreen().pixel(at);
+  while (now != expected && clock.elapsed() < 20000) {
+    QThread::msleep(50);
+    now = GrabScreen().pixel(at);
+  }
   return now;
 }
 
@@ -270,8 +297,7 @@ TEST_F(RealWindowZoomed, FitsAtZoomTwoTakesRealClicksAndRestartsTheSame) {
   const QPoint thumb = at(59, 378);  // the first thumbnail, below the view
   const QPoint sky = at(35, 25);
   ASSERT_TRUE(RealClick(thumb));
-  QThread::msleep(1000);
-  ASSERT_FALSE(ShowsAt(GrabScreen(), Title, *view, kFirstRow))
+  ASSERT_TRUE(WaitForTitleToGo(Title, *view, kFirstRow))
       << "the click on the thumbnail did not enter the picture";
   const QRgb plain = GrabScreen().pixel(sky);
   ASSERT_TRUE(RealClick(at(157, 296)));  // colour button 3
@@ -300,8 +326,7 @@ TEST_F(RealWindowZoomed, FitsAtZoomTwoTakesRealClicksAndRestartsTheSame) {
   ASSERT_TRUE(viewAgain.has_value()) << "the next start is not at zoom 2";
   EXPECT_EQ(*viewAgain, *view);
   ASSERT_TRUE(RealClick(thumb));
-  QThread::msleep(1000);
-  EXPECT_EQ(GrabScreen().pixel(sky), second) << "the fill is not kept";
+  EXPECT_EQ(WaitForColor(sky, second), second) << "the fill is not kept";
   again.terminate();
   EXPECT_TRUE(again.waitForFinished(10000));
 }
@@ -338,7 +363,7 @@ TEST_F(RealWindowZoomed, TheCommandsTakeRealKeys) {
   const auto at = [&](int x, int y) { return *view + QPoint(x, y) * kZoom + QPoint(1, 1); };
   const QPoint sky = at(35, 25);
   ASSERT_TRUE(RealClick(at(59, 378)));  // the first thumbnail
-  QThread::msleep(1000);
+  ASSERT_TRUE(WaitForTitleToGo(Title, *view, kFirstRow));
   const QRgb plain = GrabScreen().pixel(sky);
   ASSERT_TRUE(RealClick(at(157, 296)));  // colour button 3
   ASSERT_TRUE(RealClick(sky));
