@@ -15,6 +15,7 @@ struct TCommandLineOptions {
   bool NoSound = false;                             // silent for this run; the stored choice stays
   std::optional<std::string> ExportPicturesFolder;  // write the pictures there and end
   int ExportScale = 4;                              // whole-pixel factor of exported pictures
+  std::optional<std::string> Language;              // a shipped code or "en", for this run only
 };
 
 inline constexpr int kMaxZoom = 8;

@@ -42,6 +42,11 @@ TEST(CommandLine, AcceptedOptions) {
   EXPECT_EQ(exported.Options.ExportScale, 16);
   EXPECT_EQ(Parse({"--export-pictures=x", "--scale=1"}).Options.ExportScale, 1);
   EXPECT_EQ(Parse({"--export-pictures=x"}).Options.ExportScale, 4);
+
+  EXPECT_FALSE(Parse({}).Options.Language.has_value());
+  EXPECT_EQ(Parse({"--lang", "pt_BR"}).Options.Language, "pt_BR");
+  EXPECT_EQ(Parse({"--lang=he"}).Options.Language, "he");
+  EXPECT_EQ(Parse({"-lang", "en"}).Options.Language, "en");
 }
 
 // Qt's standard options are Qt's to read: a session manager restores the game
@@ -82,7 +87,7 @@ TEST(CommandLine, HelpAndVersionEndWithoutError) {
   EXPECT_EQ(help.ExitCode, 0);
   EXPECT_TRUE(help.Error.empty());
   for (const char* option : {"--zoom <N>", "--fullscreen", "--no-sound", "--export-pictures <DIR>",
-                             "--scale <N>", "--version", "--help"})
+                             "--scale <N>", "--lang <CODE>", "--version", "--help"})
     EXPECT_NE(help.Output.find(option), std::string::npos) << option;
   // Help wins over a mistake further on, as a person asking for it expects.
   EXPECT_EQ(Parse({"--help", "--zoom", "99"}).ExitCode, 0);
@@ -117,6 +122,11 @@ TEST(CommandLine, MistakesEndWithCodeTwoAndSayWhat) {
       {{"--scale", "2"}, "--scale works only with --export-pictures"},
       {{"--export-pictures", "x", "--scale", "0"}, "Bad value '0' for --scale"},
       {{"--export-pictures", "x", "--scale", "17"}, "Bad value '17' for --scale"},
+      {{"--lang", "pt"},
+       "Unknown language 'pt' for --lang: give one of en, de, fr, es, it, "
+       "pt_BR, nl, pl, sv, tr, ru, el, he."},
+      {{"--lang", "DE"}, "Unknown language 'DE'"},
+      {{"--lang", "de", "--lang", "fr"}, "'--lang' given twice"},
   };
   for (const auto& c : cases) {
     const TCommandLine line = Parse(c.Arguments);
