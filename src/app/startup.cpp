@@ -135,7 +135,8 @@ TStartSettings ReadStartSettings(ISettingsStore& store, IUserInterface& ui) {
     InstallFolder = start.Folders.InstallFolder;
     DataFolder = start.Folders.DataFolder;
   } catch (const std::exception& error) {
-    ui.MessageBox(TMessageKind::Plain, TMessageButtons::Ok, error.what());
+    ui.MessageBox(TMessageKind::Plain, TMessageButtons::Ok,
+                  ui.Translate(TTextKind::Message, error.what()));
     start.Failed = true;
   }
   MarkStartStage("settings");
@@ -147,11 +148,14 @@ TStartSettings ReadStartSettings(ISettingsStore& store, IUserInterface& ui) {
 bool CheckDisplayColors(IUserInterface& ui) {
   const int depth = ui.Display().ColorDepth();
   if (depth == 1) {
-    ui.MessageBox(TMessageKind::Error, TMessageButtons::Ok, LoadResString(kMsgMonochromeDisplay));
+    ui.MessageBox(TMessageKind::Error, TMessageButtons::Ok,
+                  ui.Translate(TTextKind::Message, LoadResString(kMsgMonochromeDisplay)));
     return false;
   }
-  return depth != 4 || ui.MessageBox(TMessageKind::Warning, TMessageButtons::YesNo,
-                                     LoadResString(kMsgFewColorsDisplay)) == TAnswer::Yes;
+  return depth != 4 ||
+         ui.MessageBox(TMessageKind::Warning, TMessageButtons::YesNo,
+                       ui.Translate(TTextKind::Message, LoadResString(kMsgFewColorsDisplay))) ==
+             TAnswer::Yes;
 }
 
 // The main window, the About and instructions windows made when first
