@@ -1,6 +1,7 @@
 #include "app/dlg_about.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,9 +18,9 @@
 namespace vrell {
 
 const std::array<const char*, 3> HomeOfLines = {
-    "Inside: rooms to visit and pictures to paint",
-    "Inside: thirty-two friends to color",
-    "Inside: tips for grown-ups and children",
+    QT_TRANSLATE_NOOP("AboutWindow", "Inside: rooms to visit and pictures to paint"),
+    QT_TRANSLATE_NOOP("AboutWindow", "Inside: thirty-two friends to color"),
+    QT_TRANSLATE_NOOP("AboutWindow", "Inside: tips for grown-ups and children"),
 };
 
 const std::array<QColor, 6> HomeOfColors = {QColor(0, 0, 0),   QColor(128, 0, 0),
@@ -62,6 +63,10 @@ class TEmblem : public QWidget {
   }
 };
 
+QString MoreInfoText() {
+  return QCoreApplication::translate("AboutWindow", "&More info");
+}
+
 QLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, const QFont& font,
                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop, bool wrap = false) {
   auto* label = new QLabel(text, parent);
@@ -96,14 +101,20 @@ TDlgAbout::TDlgAbout(const QUrl& manual, const TCursorTable& cursors, QWidget* p
 
   Title = MakeLabel(this, "Wemp's Glorb Vrell", {116, 27, 283, 40},
                     DesignFont("Times New Roman", 35, true));
-  Label2 = MakeLabel(this, "Ideas for the whole family, one click away:", {42, 91, 342, 19},
-                     DesignFont("Arial", 16, true), Qt::AlignHCenter | Qt::AlignTop);
+  Label2 = MakeLabel(
+      this,
+      QCoreApplication::translate("AboutWindow", "Ideas for the whole family, one click away:"),
+      {42, 91, 342, 19}, DesignFont("Arial", 16, true), Qt::AlignHCenter | Qt::AlignTop);
   // No licence has been chosen yet, so the notice promises nothing about
   // passing the game on; the package's copyright file says the same.
-  Label5 = MakeLabel(this, "Wemp's Glorb Vrell is made for young children to color.",
+  Label5 = MakeLabel(this,
+                     QCoreApplication::translate(
+                         "AboutWindow", "Wemp's Glorb Vrell is made for young children to color."),
                      {41, 204, 345, 14}, DesignFont("Arial", 11));
-  Label6 = MakeLabel(this, "Pictures, rooms and code by the Vrell team", {123, 220, 210, 14},
-                     DesignFont("Arial", 11), Qt::AlignHCenter | Qt::AlignTop);
+  Label6 = MakeLabel(
+      this,
+      QCoreApplication::translate("AboutWindow", "Pictures, rooms and code by the Vrell team"),
+      {123, 220, 210, 14}, DesignFont("Arial", 11), Qt::AlignHCenter | Qt::AlignTop);
   auto* shape1 = new TShape(Qt::yellow, this);
   shape1->setGeometry(19, 123, 76, 37);
   auto* shape2 = new TShape(Qt::yellow, this);
@@ -119,17 +130,18 @@ TDlgAbout::TDlgAbout(const QUrl& manual, const TCursorTable& cursors, QWidget* p
   lblVersion->setGeometry(370, 62, 35, 14);
   lblVersion->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
-  lblURL = MakeLabel(this, "The Vrell family manual", {101, 132, 224, 19},
-                     DesignFont("Arial", 16, true), Qt::AlignHCenter | Qt::AlignTop);
+  lblURL = MakeLabel(this, QCoreApplication::translate("AboutWindow", "The Vrell family manual"),
+                     {101, 132, 224, 19}, DesignFont("Arial", 16, true),
+                     Qt::AlignHCenter | Qt::AlignTop);
   lblURL->setToolTip(Address_.toString());
   lblURL->setCursor(cursors.Cursor(kLinkCursor));
   lblURL->setMouseTracking(true);
   lblURL->installEventFilter(this);
 
-  Label3 =
-      MakeLabel(this, "Come by for a visit!", {31, 126, 52, 30}, font(), Qt::AlignCenter, true);
-  Label8 =
-      MakeLabel(this, "Lots to see and do!", {338, 126, 64, 30}, font(), Qt::AlignCenter, true);
+  Label3 = MakeLabel(this, QCoreApplication::translate("AboutWindow", "Come by for a visit!"),
+                     {31, 126, 52, 30}, font(), Qt::AlignCenter, true);
+  Label8 = MakeLabel(this, QCoreApplication::translate("AboutWindow", "Lots to see and do!"),
+                     {338, 126, 64, 30}, font(), Qt::AlignCenter, true);
   lblHomeOf = MakeLabel(this, "", {16, 172, 397, 19}, DesignFont("Arial", 16, true),
                         Qt::AlignHCenter | Qt::AlignTop);
 
@@ -140,39 +152,50 @@ TDlgAbout::TDlgAbout(const QUrl& manual, const TCursorTable& cursors, QWidget* p
   pnlMoreInfo->installEventFilter(this);
   const QFont infoFont = DesignFont("Arial", 13);
   MakeLabel(pnlMoreInfo,
-            "Wemp's Glorb Vrell is a coloring toy for young children. There are four pictures "
-            "to build, each from one of eight backgrounds and up to fifteen friends.",
+            QCoreApplication::translate(
+                "AboutWindow",
+                "Wemp's Glorb Vrell is a coloring toy for young children. There are four "
+                "pictures to build, each from one of eight backgrounds "
+                "and up to fifteen friends."),
             {12, 10, 379, 48}, infoFont, Qt::AlignLeft | Qt::AlignTop, true);
+  MakeLabel(
+      pnlMoreInfo,
+      QCoreApplication::translate("AboutWindow",
+                                  "Every area can be filled with a color from the paint box; hold "
+                                  "Shift for a surprise color. Objects can be dragged, "
+                                  "mirrored and shrunk."),
+      {12, 62, 379, 48}, infoFont, Qt::AlignLeft | Qt::AlignTop, true);
   MakeLabel(pnlMoreInfo,
-            "Every area can be filled with a color from the paint box; hold Shift for a "
-            "surprise color. Objects can be dragged, mirrored and shrunk.",
-            {12, 62, 379, 48}, infoFont, Qt::AlignLeft | Qt::AlignTop, true);
-  MakeLabel(pnlMoreInfo,
-            "The game keeps the pictures when it closes and shows them again next time, and "
-            "eight save slots hold more.",
+            QCoreApplication::translate("AboutWindow",
+                                        "The game keeps the pictures when it closes and shows them "
+                                        "again next time, and eight save slots hold more."),
             {12, 114, 379, 48}, infoFont, Qt::AlignLeft | Qt::AlignTop, true);
-  MakeLabel(pnlMoreInfo, "Press F1 in the game window for the instructions.", {12, 166, 379, 40},
-            infoFont, Qt::AlignLeft | Qt::AlignTop, true);
+  MakeLabel(pnlMoreInfo,
+            QCoreApplication::translate("AboutWindow",
+                                        "Press F1 in the game window for the instructions."),
+            {12, 166, 379, 40}, infoFont, Qt::AlignLeft | Qt::AlignTop, true);
   for (QLabel* label : pnlMoreInfo->findChildren<QLabel*>())
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
   // The design's panel is disabled so that it takes no clicks; here it stays
   // enabled only to see the mouse moves that turn the link back to black.
   pnlMoreInfo->hide();
 
-  cmdOK = new QPushButton("OK", this);
+  cmdOK = new QPushButton(QCoreApplication::translate("AboutWindow", "OK"), this);
   cmdOK->setGeometry(342, 248, 75, 25);
   cmdOK->setDefault(true);
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-  cmdMoreInfo = new QPushButton("&More info", this);
+  cmdMoreInfo = new QPushButton(MoreInfoText(), this);
   cmdMoreInfo->setGeometry(250, 248, 75, 25);
   connect(cmdMoreInfo, &QPushButton::clicked, this, &TDlgAbout::cmdMoreInfoClick);
-  chkShowScreen = new QCheckBox("Show this screen on start-up", this);
+  chkShowScreen = new QCheckBox(
+      QCoreApplication::translate("AboutWindow", "Show this screen on start-up"), this);
   chkShowScreen->setGeometry(4, 261, 181, 17);
   chkShowScreen->setChecked(ShowSplash);
   connect(chkShowScreen, &QCheckBox::clicked, this,
           [this] { ShowSplash = chkShowScreen->isChecked(); });
 
-  setWindowTitle(QString::fromStdString(TMainWindowCore::ApplicationTitle()) + ": About");
+  setWindowTitle(QCoreApplication::translate("AboutWindow", "%1: About")
+                     .arg(QString::fromStdString(TMainWindowCore::ApplicationTitle())));
   QPalette linkColors = lblURL->palette();
   linkColors.setColor(QPalette::WindowText, Qt::black);
   lblURL->setPalette(linkColors);
@@ -187,7 +210,7 @@ TDlgAbout::TDlgAbout(const QUrl& manual, const TCursorTable& cursors, QWidget* p
 
 void TDlgAbout::showEvent(QShowEvent* event) {
   pnlMoreInfo->hide();
-  cmdMoreInfo->setText("&More info");
+  cmdMoreInfo->setText(MoreInfoText());
   if (const QScreen* screen = this->screen()) {
     move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
   }
@@ -224,7 +247,8 @@ void TDlgAbout::LayOutTitle() {
 void TDlgAbout::cmdMoreInfoClick() {
   const bool show = pnlMoreInfo->isHidden();
   pnlMoreInfo->setVisible(show);
-  cmdMoreInfo->setText(show ? "&About" : "&More info");
+  cmdMoreInfo->setText(show ? QCoreApplication::translate("AboutWindow", "&About")
+                            : MoreInfoText());
 }
 
 void TDlgAbout::RotateHomeOf() {
@@ -232,7 +256,8 @@ void TDlgAbout::RotateHomeOf() {
   QPalette colors = lblHomeOf->palette();
   colors.setColor(QPalette::WindowText, HomeOfColors[Random(6)]);
   lblHomeOf->setPalette(colors);
-  lblHomeOf->setText(HomeOfLines[static_cast<std::size_t>(index)]);
+  lblHomeOf->setText(
+      QCoreApplication::translate("AboutWindow", HomeOfLines[static_cast<std::size_t>(index)]));
   FlashTag_ = index;
 }
 

@@ -35,7 +35,7 @@ TFormVrell::TFormVrell(TQtUserInterface& ui, QWidget* parent)
       Core_(ui),
       Layout_(TMainWindowCore::DesignLayout()),
       DesignAppFont_(QApplication::font()) {
-  setWindowTitle("Game");
+  setWindowTitle(QCoreApplication::translate("MainWindow", "Game"));
   setWindowIcon(EmblemIcon());
   setFocusPolicy(Qt::StrongFocus);
   resize(538, 433);
@@ -213,7 +213,9 @@ void TFormVrell::closeEvent(QCloseEvent* event) {
     // room can be made on the disk, or the pictures saved as images. A
     // request to end from the system is not asked about.
     if (!Core_.FormClose() && !EndRequested_ &&
-        UI_.MessageBox(TMessageKind::Confirm, TMessageButtons::YesNo, kCloseUnsavedQuestion) !=
+        UI_.MessageBox(
+            TMessageKind::Confirm, TMessageButtons::YesNo,
+            QCoreApplication::translate("MainWindow", kCloseUnsavedQuestion).toStdString()) !=
             TAnswer::Yes) {
       Core_.CancelClose();
       Closed_ = false;

@@ -37,8 +37,9 @@ class TPictureActions;
 class TWindowActions;
 
 // Asked when the save on closing failed.
-inline constexpr char kCloseUnsavedQuestion[] =
-    "Close the game without saving it? What was done since it was last saved will be lost.";
+inline constexpr char kCloseUnsavedQuestion[] = QT_TRANSLATE_NOOP(
+    "MainWindow",
+    "Close the game without saving it? What was done since it was last saved will be lost.");
 
 class TFormVrell : public QWidget {
   Q_OBJECT
