@@ -176,6 +176,11 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
   TCommandLine result;
   if (parser.isSet(help)) {
     result.Exit = true;
+    // The help speaks the language asked for, when it is one.
+    if (parser.values(language).size() == 1) {
+      const std::string code = Text(parser.value(language));
+      if (IsShippedLanguage(code) || code == kEnglish) result.Options.Language = code;
+    }
     // Without an application object the parser cannot know the program's name.
     result.Output = Text(parser.helpText().replace(QStringLiteral("<executable_name>"), program));
     return result;

@@ -7,9 +7,11 @@
 #include <QPainter>
 #include <QScreen>
 #include <chrono>
+#include <span>
 
 #include "app/emblem.h"
 #include "app/fonts.h"
+#include "app/mirror.h"
 #include "app/zoom.h"
 #include "base/random.h"
 #include "engine/main_window_core.h"
@@ -62,6 +64,32 @@ class TEmblem : public QWidget {
     DrawEmblem(painter, QRectF(rect()));
   }
 };
+
+struct TLanguageName {
+  const char* Code;
+  const char* Name;  // in the language itself
+};
+
+// The shipped languages and English, each by its own name, in the order of
+// the list.
+std::span<const TLanguageName> LanguageNames() {
+  static const TLanguageName names[] = {
+      {"de", "Deutsch"},
+      {"en", "English"},
+      {"es", "Espa\u00f1ol"},
+      {"fr", "Fran\u00e7ais"},
+      {"it", "Italiano"},
+      {"nl", "Nederlands"},
+      {"pl", "Polski"},
+      {"pt_BR", "Portugu\u00eas (Brasil)"},
+      {"sv", "Svenska"},
+      {"tr", "T\u00fcrk\u00e7e"},
+      {"el", "\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac"},
+      {"ru", "\u0420\u0443\u0441\u0441\u043a\u0438\u0439"},
+      {"he", "\u05e2\u05d1\u05e8\u05d9\u05ea"},
+  };
+  return names;
+}
 
 QString MoreInfoText() {
   return QCoreApplication::translate("AboutWindow", "&More info");
@@ -173,7 +201,22 @@ TDlgAbout::TDlgAbout(const QUrl& manual, const TCursorTable& cursors, QWidget* p
   MakeLabel(pnlMoreInfo,
             QCoreApplication::translate("AboutWindow",
                                         "Press F1 in the game window for the instructions."),
-            {12, 166, 379, 40}, infoFont, Qt::AlignLeft | Qt::AlignTop, true);
+            {12, 166, 379, 20}, infoFont, Qt::AlignLeft | Qt::AlignTop, true);
+  // The language, for a parent: each named in its own language, chosen for
+  // the next start.
+  lblLanguage = MakeLabel(
+      pnlMoreInfo, QCoreApplication::translate("AboutWindow", "Language (from the next start):"),
+      {12, 192, 200, 20}, infoFont, Qt::AlignLeft | Qt::AlignVCenter, true);
+  cboLanguage = new QComboBox(pnlMoreInfo);
+  cboLanguage->setGeometry(216, 190, 175, 24);
+  cboLanguage->setFont(infoFont);
+  cboLanguage->addItem(QCoreApplication::translate("AboutWindow", "The desktop's language"),
+                       QString());
+  for (const TLanguageName& language : LanguageNames())
+    cboLanguage->addItem(QString::fromUtf8(language.Name), QString::fromLatin1(language.Code));
+  connect(cboLanguage, &QComboBox::activated, this, [this](int index) {
+    if (LanguageChosen) LanguageChosen(cboLanguage->itemData(index).toString().toStdString());
+  });
   for (QLabel* label : pnlMoreInfo->findChildren<QLabel*>())
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
   // The design's panel is disabled so that it takes no clicks; here it stays
@@ -206,6 +249,14 @@ TDlgAbout::TDlgAbout(const QUrl& manual, const TCursorTable& cursors, QWidget* p
   RandSeed(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   RotateHomeOf();
   tmrFlash->start();
+  // Right to left, the window reads as its mirror image.
+  MirrorChildPositions(*this);
+  LayOutTitle();
+}
+
+void TDlgAbout::ShowLanguageChoice(const std::string& code) {
+  const int index = cboLanguage->findData(QString::fromStdString(code));
+  cboLanguage->setCurrentIndex(index < 0 ? 0 : index);
 }
 
 void TDlgAbout::showEvent(QShowEvent* event) {
@@ -231,8 +282,14 @@ void TDlgAbout::Rezoom(int from, int to) {
 void TDlgAbout::LayOutTitle() {
   constexpr int kMargin = 10;
   const int margin = kMargin * Zoom_;
-  const int left = Image1->geometry().right() + 1 + margin;
-  const int right = Bevel1->geometry().right() + 1 - Bevel1->frameWidth() - margin;
+  // Worked out left to right, and mirrored when the window reads the
+  // other way.
+  const bool mirrored = layoutDirection() == Qt::RightToLeft;
+  const auto leftOf = [&](const QWidget* widget) {
+    return mirrored ? MirroredX(widget->x(), widget->width(), width()) : widget->x();
+  };
+  const int left = leftOf(Image1) + Image1->width() + margin;
+  const int right = leftOf(Bevel1) + Bevel1->width() - Bevel1->frameWidth() - margin;
   const int room = right - left;
   QFont font = DesignFont("Times New Roman", 35 * Zoom_, true);
   Title->setFont(font);
@@ -241,7 +298,8 @@ void TDlgAbout::LayOutTitle() {
     Title->setFont(font);
   }
   Title->adjustSize();
-  Title->move(left + (room - Title->width()) / 2, 27 * Zoom_);
+  const int x = left + (room - Title->width()) / 2;
+  Title->move(mirrored ? MirroredX(x, Title->width(), width()) : x, 27 * Zoom_);
 }
 
 void TDlgAbout::cmdMoreInfoClick() {

@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include "app/fonts.h"
+#include "app/mirror.h"
 
 namespace vrell {
 
@@ -27,7 +28,7 @@ const std::array<const char*, kHelpPageCount> HelpPages = {
     QT_TRANSLATE_NOOP("InstructionsWindow",
                       "Clicking an object button adds the object to the center of the picture. "
                       "From there you can "
-                      "drag it wherever you want.\r\n    TIP: If you press the Shift key when "
+                      "drag it wherever you want.\n    TIP: If you press the Shift key when "
                       "creating an object, "
                       "it will be randomly-colored instead of uncolored."),
     QT_TRANSLATE_NOOP(
@@ -38,12 +39,12 @@ const std::array<const char*, kHelpPageCount> HelpPages = {
     QT_TRANSLATE_NOOP(
         "InstructionsWindow",
         "The first button deletes the selected object; the second changes the object to its mirror "
-        "image; the third shrinks the object to half its size.\r\n    TIP 1: If you hold the Shift "
+        "image; the third shrinks the object to half its size.\n    TIP 1: If you hold the Shift "
         "key while clicking the Delete button, ALL objects are deleted..."),
     QT_TRANSLATE_NOOP(
         "InstructionsWindow",
         "TIP 2: Pressing the Ctrl while clicking the Delete button removes any coloring from the "
-        "selected object.\r\n\r\nTIP 3: Pressing Shift-Ctrl with the Delete button removes the "
+        "selected object.\n\nTIP 3: Pressing Shift-Ctrl with the Delete button removes the "
         "coloring from ALL objects."),
     QT_TRANSLATE_NOOP(
         "InstructionsWindow",
@@ -56,7 +57,7 @@ const std::array<const char*, kHelpPageCount> HelpPages = {
         "filled with a random color instead of the current color from the paintbox."),
     QT_TRANSLATE_NOOP(
         "InstructionsWindow",
-        "That's all there is to it! Have fun coloring!\r\nGrown-ups: right-click a thumbnail (or "
+        "That's all there is to it! Have fun coloring!\nGrown-ups: right-click a thumbnail (or "
         "press Ctrl+S or Ctrl+P in a picture) to save it as an image or print it. About... opens "
         "our "
         "family manual."),
@@ -105,6 +106,7 @@ TFormHelp::TFormHelp(QWidget* parent)
   connect(cmdPrev, &TPanelButton::clicked, this, &TFormHelp::cmdPrevClick);
   connect(cmdNext, &TPanelButton::clicked, this, &TFormHelp::cmdNextClick);
   connect(cmdClose, &TPanelButton::clicked, this, &QWidget::hide);
+  MirrorChildPositions(*this);
   ShowPage();
 }
 

@@ -69,7 +69,7 @@ void TFormVrell::UpdateHistoryButtons() {
   btnRedo->setVisible(state.Shown);
 }
 
-bool TFormVrell::FormCreate(const std::string& libraryFile) {
+bool TFormVrell::FormCreate(const std::string& libraryFile, const std::string& language) {
   // The application hooks: activation realizes the palette, an empty queue
   // lets the world know it is idle.
   connect(qApp, &QGuiApplication::applicationStateChanged, this,
@@ -84,7 +84,7 @@ bool TFormVrell::FormCreate(const std::string& libraryFile) {
   pnlAbout->setCursor(UI_.Cursors().Cursor(kAboutCursor));
   btnUndo->setCursor(UI_.Cursors().Cursor(kAboutCursor));
   btnRedo->setCursor(UI_.Cursors().Cursor(kAboutCursor));
-  if (!Core_.FormCreate(libraryFile)) return false;
+  if (!Core_.FormCreate(libraryFile, language)) return false;
   BG->SetLibrary(Core_.Library());
   btnUndo->SetLibrary(Core_.Library());
   btnRedo->SetLibrary(Core_.Library());

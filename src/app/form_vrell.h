@@ -48,9 +48,10 @@ class TFormVrell : public QWidget {
   explicit TFormVrell(TQtUserInterface& ui, QWidget* parent = nullptr);
   ~TFormVrell() override;
 
-  // Starts the game from the library file; false when start-up failed (the
-  // message has been shown).
-  bool FormCreate(const std::string& libraryFile);
+  // Starts the game from the library file, with the lettered images of
+  // Language (a code; empty: English) over it; false when start-up failed
+  // (the message has been shown).
+  bool FormCreate(const std::string& libraryFile, const std::string& language = "");
   // The windows the main window opens: F1 and the About panel.
   void SetWindows(TFormHelp* help, TDlgAbout* about);
   // Or the maker of both, called once when the first of them is needed: they

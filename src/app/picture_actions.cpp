@@ -108,18 +108,24 @@ bool TPictureActions::PrintPictureOn(int n, QPrinter& printer) {
   return !image.isNull() && Print(image, printer);
 }
 
+std::unique_ptr<QFileDialog> TPictureActions::MakeSaveDialog(int n) {
+  auto dialog = std::make_unique<QFileDialog>(
+      &Form_, QCoreApplication::translate("Pictures", "Save picture as image"),
+      QDir(PictureFolder()).filePath(SuggestedPictureName(n)),
+      QCoreApplication::translate("Pictures", "PNG images (*.png)"));
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  dialog->setDefaultSuffix("png");
+  return dialog;
+}
+
 void TPictureActions::SavePicture(int n) {
   // The picture is taken before the dialog opens: the game goes on meanwhile.
   const QImage image = Take(n, kDefaultPictureScale, SaveFailed());
   if (image.isNull()) return;
-  QFileDialog dialog(&Form_, QCoreApplication::translate("Pictures", "Save picture as image"),
-                     QDir(PictureFolder()).filePath(SuggestedPictureName(n)),
-                     QCoreApplication::translate("Pictures", "PNG images (*.png)"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setDefaultSuffix("png");
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  Write(image, dialog.selectedFiles().first());
+  const std::unique_ptr<QFileDialog> dialog = MakeSaveDialog(n);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
+  Write(image, dialog->selectedFiles().first());
 }
 
 void TPictureActions::PrintPicture(int n) {
