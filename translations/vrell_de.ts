@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Lots to see and do!</source>
-        <translation>Viel zu sehen und tun!</translation>
+        <translation>Viel zu entdecken!</translation>
     </message>
     <message>
         <source>Wemp&apos;s Glorb Vrell is a coloring toy for young children. There are four pictures to build, each from one of eight backgrounds and up to fifteen friends.</source>
@@ -622,7 +622,7 @@ Für Erwachsene: Rechtsklick auf ein kleines Bild (oder Strg+S bzw. Strg+P im Bi
     <name>MainWindow</name>
     <message>
         <source>Press F1 for instructions</source>
-        <translation>F1 drücken für die Anleitung</translation>
+        <translation>F1: Anleitung</translation>
     </message>
     <message>
         <source>About...</source>

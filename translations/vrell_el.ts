@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>Come by for a visit!</source>
-        <translation>Έλα να μας δεις!</translation>
+        <translation>Έλα να δεις!</translation>
     </message>
     <message>
         <source>Lots to see and do!</source>
-        <translation>Πολλά να δεις και να κάνεις!</translation>
+        <translation>Πολλά να δεις!</translation>
     </message>
     <message>
         <source>Wemp&apos;s Glorb Vrell is a coloring toy for young children. There are four pictures to build, each from one of eight backgrounds and up to fifteen friends.</source>
@@ -163,7 +163,7 @@ Qt&apos;s standard options, such as -platform, -display, -style and -session, ar
     </message>
     <message>
         <source>Forward &gt;&gt;</source>
-        <translation>Μπροστά &gt;&gt;</translation>
+        <translation>Μετά &gt;&gt;</translation>
     </message>
     <message>
         <source>Close</source>
@@ -197,7 +197,7 @@ TIP 3: Pressing Shift-Ctrl with the Delete button removes the coloring from ALL 
         <source>That&apos;s all there is to it! Have fun coloring!
 Grown-ups: right-click a thumbnail (or press Ctrl+S or Ctrl+P in a picture) to save it as an image or print it. About... opens our family manual.</source>
         <translation>Αυτό ήταν! Καλή ζωγραφική!
-Για μεγάλους: δεξί κλικ σε μικρή εικόνα (ή Ctrl+S ή Ctrl+P) για αποθήκευση ή εκτύπωση. Το «Πληροφορίες...» ανοίγει τον οδηγό.</translation>
+Για μεγάλους: δεξί κλικ σε μικρή εικόνα (ή Ctrl+S ή Ctrl+P) για αποθήκευση ή εκτύπωση. Το «Σχετικά...» ανοίγει τον οδηγό.</translation>
     </message>
 </context>
 <context>
@@ -626,7 +626,7 @@ Grown-ups: right-click a thumbnail (or press Ctrl+S or Ctrl+P in a picture) to s
     </message>
     <message>
         <source>About...</source>
-        <translation>Πληροφορίες...</translation>
+        <translation>Σχετικά...</translation>
     </message>
     <message>
         <source>Game</source>

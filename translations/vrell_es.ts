@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Lots to see and do!</source>
-        <translation>¡Mucho que ver y hacer!</translation>
+        <translation>¡Mucho que ver!</translation>
     </message>
     <message>
         <source>Wemp&apos;s Glorb Vrell is a coloring toy for young children. There are four pictures to build, each from one of eight backgrounds and up to fifteen friends.</source>
@@ -163,7 +163,7 @@ Las opciones estándar de Qt, como -platform, -display, -style y -session, se pa
     </message>
     <message>
         <source>Forward &gt;&gt;</source>
-        <translation>Adelante &gt;&gt;</translation>
+        <translation>Sigue &gt;&gt;</translation>
     </message>
     <message>
         <source>Close</source>

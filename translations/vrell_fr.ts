@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>Come by for a visit!</source>
-        <translation>Viens nous voir !</translation>
+        <translation>Viens vite !</translation>
     </message>
     <message>
         <source>Lots to see and do!</source>
-        <translation>Plein de choses à faire !</translation>
+        <translation>Tant à voir !</translation>
     </message>
     <message>
         <source>Wemp&apos;s Glorb Vrell is a coloring toy for young children. There are four pictures to build, each from one of eight backgrounds and up to fifteen friends.</source>

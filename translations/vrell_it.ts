@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Lots to see and do!</source>
-        <translation>Tanto da vedere e fare!</translation>
+        <translation>Tanto da vedere!</translation>
     </message>
     <message>
         <source>Wemp&apos;s Glorb Vrell is a coloring toy for young children. There are four pictures to build, each from one of eight backgrounds and up to fifteen friends.</source>
@@ -159,7 +159,7 @@ Le opzioni standard di Qt, come -platform, -display, -style e -session, sono pas
     </message>
     <message>
         <source>&lt;&lt; Back</source>
-        <translation>&lt;&lt; Indietro</translation>
+        <translation>&lt;&lt; Torna</translation>
     </message>
     <message>
         <source>Forward &gt;&gt;</source>

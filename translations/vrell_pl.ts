@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Language (from the next start):</source>
-        <translation>Język (od następnego uruchomienia):</translation>
+        <translation>Język (od kolejnego startu):</translation>
     </message>
     <message>
         <source>The desktop&apos;s language</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Lots to see and do!</source>
-        <translation>Muito para ver e fazer!</translation>
+        <translation>Muito para ver!</translation>
     </message>
     <message>
         <source>Wemp&apos;s Glorb Vrell is a coloring toy for young children. There are four pictures to build, each from one of eight backgrounds and up to fifteen friends.</source>
@@ -163,7 +163,7 @@ As opções padrão do Qt, como -platform, -display, -style e -session, são rep
     </message>
     <message>
         <source>Forward &gt;&gt;</source>
-        <translation>Avançar &gt;&gt;</translation>
+        <translation>Segue &gt;&gt;</translation>
     </message>
     <message>
         <source>Close</source>

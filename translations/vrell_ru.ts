@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Lots to see and do!</source>
-        <translation>Много всего интересного!</translation>
+        <translation>Много всего!</translation>
     </message>
     <message>
         <source>Wemp&apos;s Glorb Vrell is a coloring toy for young children. There are four pictures to build, each from one of eight backgrounds and up to fifteen friends.</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;О программе</translation>
+        <translation>&amp;О игре</translation>
     </message>
 </context>
 <context>
@@ -197,7 +197,7 @@ TIP 3: Pressing Shift-Ctrl with the Delete button removes the coloring from ALL 
         <source>That&apos;s all there is to it! Have fun coloring!
 Grown-ups: right-click a thumbnail (or press Ctrl+S or Ctrl+P in a picture) to save it as an image or print it. About... opens our family manual.</source>
         <translation>Вот и всё! Весёлой раскраски!
-Взрослым: щелчок правой кнопкой по маленькой картинке (или Ctrl+S, Ctrl+P) сохраняет или печатает её. «О программе...» открывает руководство.</translation>
+Взрослым: щелчок правой кнопкой по маленькой картинке (или Ctrl+S, Ctrl+P) сохраняет или печатает её. «Об игре...» открывает руководство.</translation>
     </message>
 </context>
 <context>
@@ -626,7 +626,7 @@ Grown-ups: right-click a thumbnail (or press Ctrl+S or Ctrl+P in a picture) to s
     </message>
     <message>
         <source>About...</source>
-        <translation>О программе...</translation>
+        <translation>Об игре...</translation>
     </message>
     <message>
         <source>Game</source>

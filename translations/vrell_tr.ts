@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Lots to see and do!</source>
-        <translation>Görecek çok şey var!</translation>
+        <translation>Çok şey var!</translation>
     </message>
     <message>
         <source>Wemp&apos;s Glorb Vrell is a coloring toy for young children. There are four pictures to build, each from one of eight backgrounds and up to fifteen friends.</source>

@@ -182,7 +182,15 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
       if (IsShippedLanguage(code) || code == kEnglish) result.Options.Language = code;
     }
     // Without an application object the parser cannot know the program's name.
-    result.Output = Text(parser.helpText().replace(QStringLiteral("<executable_name>"), program));
+    // With one (made to translate the help) it names the program as it was
+    // called, path and all.
+    QString text = parser.helpText();
+    const QString called = QCoreApplication::instance() != nullptr
+                               ? QCoreApplication::arguments().value(0)
+                               : QStringLiteral("<executable_name>");
+    if (const qsizetype at = text.indexOf(called); at >= 0 && !called.isEmpty())
+      text.replace(at, called.size(), program);
+    result.Output = Text(text);
     return result;
   }
   if (parser.isSet(version)) {
