@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Wemp&apos;s Glorb Vrell is made for young children to color.</source>
-        <translation>Wemp&apos;s Glorb Vrell נועד לצביעה לילדים קטנים.</translation>
+        <translation>‏Wemp&apos;s Glorb Vrell נועד לצביעה לילדים קטנים.</translation>
     </message>
     <message>
         <source>Pictures, rooms and code by the Vrell team</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Wemp&apos;s Glorb Vrell is a coloring toy for young children. There are four pictures to build, each from one of eight backgrounds and up to fifteen friends.</source>
-        <translation>Wemp&apos;s Glorb Vrell הוא משחק צביעה לילדים קטנים. יש ארבע תמונות לבנות, כל אחת מאחד משמונה רקעים ועד חמישה־עשר חברים.</translation>
+        <translation>‏Wemp&apos;s Glorb Vrell הוא משחק צביעה לילדים קטנים. יש ארבע תמונות לבנות, כל אחת מאחד משמונה רקעים ועד חמישה־עשר חברים.</translation>
     </message>
     <message>
         <source>Every area can be filled with a color from the paint box; hold Shift for a surprise color. Objects can be dragged, mirrored and shrunk.</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>%1: About</source>
-        <translation>%1: אודות</translation>
+        <translation>‏%1: אודות</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -90,7 +90,7 @@
         <source>Wemp&apos;s Glorb Vrell, a coloring toy for young children.
 
 Qt&apos;s standard options, such as -platform, -display, -style and -session, are passed on to Qt.</source>
-        <translation>Wemp&apos;s Glorb Vrell, משחק צביעה לילדים קטנים.
+        <translation>‏Wemp&apos;s Glorb Vrell, משחק צביעה לילדים קטנים.
 
 האפשרויות הרגילות של Qt, כמו -platform,‏ -display,‏ -style ו־-session, מועברות ל־Qt.</translation>
     </message>
@@ -155,7 +155,7 @@ Qt&apos;s standard options, such as -platform, -display, -style and -session, ar
     </message>
     <message>
         <source>Wemp&apos;s Glorb Vrell - Instructions</source>
-        <translation>Wemp&apos;s Glorb Vrell - הוראות</translation>
+        <translation>‏Wemp&apos;s Glorb Vrell - הוראות</translation>
     </message>
     <message>
         <source>&lt;&lt; Back</source>
@@ -701,7 +701,7 @@ Grown-ups: right-click a thumbnail (or press Ctrl+S or Ctrl+P in a picture) to s
     </message>
     <message>
         <source>%s encountered a problem on start-up: %s</source>
-        <translation>%s: בעיה בהפעלה: %s</translation>
+        <translation>‏%s: בעיה בהפעלה: %s</translation>
     </message>
     <message>
         <source>Unknown error</source>
@@ -825,23 +825,23 @@ Grown-ups: right-click a thumbnail (or press Ctrl+S or Ctrl+P in a picture) to s
     </message>
     <message>
         <source>Wemp&apos;s Glorb Vrell - Picture 1</source>
-        <translation>Wemp&apos;s Glorb Vrell - תמונה 1</translation>
+        <translation>‏Wemp&apos;s Glorb Vrell - תמונה 1</translation>
     </message>
     <message>
         <source>Wemp&apos;s Glorb Vrell - Picture 2</source>
-        <translation>Wemp&apos;s Glorb Vrell - תמונה 2</translation>
+        <translation>‏Wemp&apos;s Glorb Vrell - תמונה 2</translation>
     </message>
     <message>
         <source>Wemp&apos;s Glorb Vrell - Picture 3</source>
-        <translation>Wemp&apos;s Glorb Vrell - תמונה 3</translation>
+        <translation>‏Wemp&apos;s Glorb Vrell - תמונה 3</translation>
     </message>
     <message>
         <source>Wemp&apos;s Glorb Vrell - Picture 4</source>
-        <translation>Wemp&apos;s Glorb Vrell - תמונה 4</translation>
+        <translation>‏Wemp&apos;s Glorb Vrell - תמונה 4</translation>
     </message>
     <message>
         <source>Wemp&apos;s Glorb Vrell - Games</source>
-        <translation>Wemp&apos;s Glorb Vrell - משחקים</translation>
+        <translation>‏Wemp&apos;s Glorb Vrell - משחקים</translation>
     </message>
 </context>
 </TS>
