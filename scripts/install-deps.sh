@@ -6,7 +6,8 @@
 set -euo pipefail
 
 build=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-       libpng-dev librsvg2-dev qt6-base-dev qt6-multimedia-dev libgl-dev xvfb xauth x11-utils
+       libpng-dev librsvg2-dev qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools
+       qt6-translations-l10n libgl-dev xvfb xauth x11-utils
        xdotool fonts-liberation2 clang-format poppler-utils espeak-ng)
 test=(pulseaudio pulseaudio-utils sox python3-pyatspi at-spi2-core dbus)
 bench=(libopencv-dev hyperfine)

@@ -2,6 +2,209 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Inside: rooms to visit and pictures to paint</source>
+        <translation>Dentro: salas y dibujos para pintar</translation>
+    </message>
+    <message>
+        <source>Inside: thirty-two friends to color</source>
+        <translation>Dentro: treinta y dos amigos para colorear</translation>
+    </message>
+    <message>
+        <source>Inside: tips for grown-ups and children</source>
+        <translation>Dentro: consejos para mayores y niños</translation>
+    </message>
+    <message>
+        <source>&amp;More info</source>
+        <translation>&amp;Más</translation>
+    </message>
+    <message>
+        <source>Ideas for the whole family, one click away:</source>
+        <translation>Ideas para toda la familia, a un clic:</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell is made for young children to color.</source>
+        <translation>Wemp&apos;s Glorb Vrell está hecho para que los niños pinten.</translation>
+    </message>
+    <message>
+        <source>Pictures, rooms and code by the Vrell team</source>
+        <translation>Dibujos, salas y código: equipo Vrell</translation>
+    </message>
+    <message>
+        <source>The Vrell family manual</source>
+        <translation>La guía para la familia</translation>
+    </message>
+    <message>
+        <source>Come by for a visit!</source>
+        <translation>¡Ven a vernos!</translation>
+    </message>
+    <message>
+        <source>Lots to see and do!</source>
+        <translation>¡Mucho que ver!</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell is a coloring toy for young children. There are four pictures to build, each from one of eight backgrounds and up to fifteen friends.</source>
+        <translation>Wemp&apos;s Glorb Vrell es un juego de colorear para niños pequeños. Hay cuatro dibujos para armar, cada uno con uno de ocho fondos y hasta quince amigos.</translation>
+    </message>
+    <message>
+        <source>Every area can be filled with a color from the paint box; hold Shift for a surprise color. Objects can be dragged, mirrored and shrunk.</source>
+        <translation>Cada zona se rellena con un color de la caja de pinturas; con Mayús, un color sorpresa. Los objetos se pueden arrastrar, voltear y encoger.</translation>
+    </message>
+    <message>
+        <source>The game keeps the pictures when it closes and shows them again next time, and eight save slots hold more.</source>
+        <translation>El juego guarda los dibujos al cerrarse y los muestra la próxima vez; ocho huecos guardan más.</translation>
+    </message>
+    <message>
+        <source>Press F1 in the game window for the instructions.</source>
+        <translation>Pulsa F1 en el juego para ver las instrucciones.</translation>
+    </message>
+    <message>
+        <source>Language (from the next start):</source>
+        <translation>Idioma (desde el próximo inicio):</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Show this screen on start-up</source>
+        <translation>Mostrar al iniciar</translation>
+    </message>
+    <message>
+        <source>%1: About</source>
+        <translation>%1: Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell, a coloring toy for young children.
+
+Qt&apos;s standard options, such as -platform, -display, -style and -session, are passed on to Qt.</source>
+        <translation>Wemp&apos;s Glorb Vrell, un juego de colorear para niños pequeños.
+
+Las opciones estándar de Qt, como -platform, -display, -style y -session, se pasan a Qt.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Mostrar esta ayuda y salir.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and end.</source>
+        <translation>Mostrar la versión del programa y salir.</translation>
+    </message>
+    <message>
+        <source>Draw every pixel of the game as an N x N block: 1 to %1, or 0 to fit the screen.</source>
+        <translation>Dibujar cada píxel del juego como un bloque de N x N: de 1 a %1, o 0 para ajustar a la pantalla.</translation>
+    </message>
+    <message>
+        <source>Start in fullscreen.</source>
+        <translation>Iniciar en pantalla completa.</translation>
+    </message>
+    <message>
+        <source>Play without sound this time (the sound setting is kept).</source>
+        <translation>Jugar sin sonido esta vez (se conserva el ajuste de sonido).</translation>
+    </message>
+    <message>
+        <source>Write the four pictures of the last game as PNG files into DIR and end, without a window.</source>
+        <translation>Guardar los cuatro dibujos de la última partida como archivos PNG en DIR y salir, sin ventana.</translation>
+    </message>
+    <message>
+        <source>With --export-pictures: draw every picture pixel as an N x N block, 1 to %1 (default 4).</source>
+        <translation>Con --export-pictures: dibujar cada píxel como un bloque de N x N, de 1 a %1 (4 por defecto).</translation>
+    </message>
+    <message>
+        <source>Play in the language CODE this time (the language setting is kept).</source>
+        <translation>Jugar esta vez en el idioma CODE (se conserva el ajuste de idioma).</translation>
+    </message>
+    <message>
+        <source>Play with switches this run: &apos;one&apos; (the highlight steps by itself, Space presses) or &apos;two&apos; (Space steps, Enter presses).</source>
+        <translation>Jugar con pulsadores esta vez: &apos;one&apos; (el resaltado avanza solo, Espacio pulsa) o &apos;two&apos; (Espacio avanza, Intro pulsa).</translation>
+    </message>
+</context>
+<context>
+    <name>InstructionsWindow</name>
+    <message>
+        <source>The Glorb Vrell is a coloring toy that lets you build and color your own pictures. You can have four pictures. Select the one you want to work on by clicking its thumbnail version at the bottom of the game window.</source>
+        <translation>Con el Glorb Vrell armas y pintas tus propios dibujos. Tienes cuatro dibujos. Haz clic abajo en la ventana en el dibujo pequeño que quieras pintar.</translation>
+    </message>
+    <message>
+        <source>On the right side of the Vrell is a panel of four backgrounds (top) and eight objects. Two of the backgrounds are plain, and two are randomly colored. Beneath these buttons is a slider switch that selects additional panels of backgrounds and objects.</source>
+        <translation>A la derecha hay cuatro fondos (arriba) y ocho objetos. Dos fondos son blancos y dos de colores al azar. Debajo, un interruptor muestra más fondos y objetos.</translation>
+    </message>
+    <message>
+        <source>Clicking a background button changes the background only - it doesn&apos;t affect objects you have put into the picture.</source>
+        <translation>Al hacer clic en un fondo solo cambia el fondo, no los objetos del dibujo.</translation>
+    </message>
+    <message>
+        <source>When you create an object, a tiny icon representing it appears beneath the picture. Click this icon at any time to select the object for repositioning. To the left of these icons are three buttons that operate on the selected object...</source>
+        <translation>Por cada objeto aparece un icono pequeño debajo del dibujo. Haz clic en él para elegir el objeto y moverlo. A la izquierda hay tres botones para el objeto elegido...</translation>
+    </message>
+    <message>
+        <source>At the bottom of the Glorb Vrell is a bank of 8 color buttons, and (at bottom left) a button that selects a second bank of colors. Click on an area in the main picture to fill it with the currently selected color.</source>
+        <translation>Abajo hay 8 botones de color y, abajo a la izquierda, un botón para más colores. Haz clic en una zona del dibujo grande para llenarla con el color elegido.</translation>
+    </message>
+    <message>
+        <source>TIP: If you press the Shift key when coloring an object, the area you click on will be filled with a random color instead of the current color from the paintbox.</source>
+        <translation>TRUCO: si mantienes Mayús al pintar, la zona toma un color al azar en vez del color elegido.</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell - Instructions</source>
+        <translation>Wemp&apos;s Glorb Vrell - Instrucciones</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Atrás</translation>
+    </message>
+    <message>
+        <source>Forward &gt;&gt;</source>
+        <translation>Sigue &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Voice: say the names of colours and pictures</source>
+        <translation>Voz: decir los colores y los dibujos</translation>
+    </message>
+    <message>
+        <source>Clicking an object button adds the object to the center of the picture. From there you can drag it wherever you want.
+    TIP: If you press the Shift key when creating an object, it will be randomly-colored instead of uncolored.</source>
+        <translation>Al hacer clic en un objeto aparece en el centro del dibujo. Desde ahí lo arrastras adonde quieras.
+    TRUCO: con Mayús sale con colores al azar.</translation>
+    </message>
+    <message>
+        <source>The first button deletes the selected object; the second changes the object to its mirror image; the third shrinks the object to half its size.
+    TIP 1: If you hold the Shift key while clicking the Delete button, ALL objects are deleted...</source>
+        <translation>El primer botón borra el objeto, el segundo lo voltea como en un espejo y el tercero lo hace la mitad de grande.
+    TRUCO 1: con Mayús, el botón borra TODOS los objetos...</translation>
+    </message>
+    <message>
+        <source>TIP 2: Pressing the Ctrl while clicking the Delete button removes any coloring from the selected object.
+
+TIP 3: Pressing Shift-Ctrl with the Delete button removes the coloring from ALL objects.</source>
+        <translation>TRUCO 2: con Ctrl, el botón quita los colores del objeto elegido.
+
+TRUCO 3: con Mayús+Ctrl quita los colores de TODOS los objetos.</translation>
+    </message>
+    <message>
+        <source>That&apos;s all there is to it! Have fun coloring!
+Grown-ups: right-click a thumbnail (or press Ctrl+S or Ctrl+P in a picture) to save it as an image or print it. About... opens our family manual.</source>
+        <translation>¡Eso es todo! ¡A divertirse pintando!
+Adultos: clic derecho en un dibujo pequeño (o Ctrl+S o Ctrl+P) para guardarlo o imprimirlo. «Acerca de...» abre la guía.</translation>
+    </message>
+</context>
+<context>
     <name>ItemNames</name>
     <message>
         <source>red</source>
@@ -420,6 +623,104 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Press F1 for instructions</source>
+        <translation>F1: instrucciones</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Juego</translation>
+    </message>
+    <message>
+        <source>Close the game without saving it? What was done since it was last saved will be lost.</source>
+        <translation>¿Cerrar el juego sin guardarlo? Se perderá lo hecho desde la última vez que se guardó.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>&quot;This game&quot; cannot be played on a monochrome display.&apos;</source>
+        <translation>Este juego no se puede jugar en una pantalla en blanco y negro.</translation>
+    </message>
+    <message>
+        <source>&quot;This game&quot; is designed for a minimum 256-color display. You are running a 16-color display. This will adversely affect the appearance of the graphics used in the game. Continue anyway?</source>
+        <translation>Este juego necesita al menos 256 colores. La pantalla muestra solo 16, así que los dibujos se verán peor. ¿Seguir de todos modos?</translation>
+    </message>
+    <message>
+        <source>Display: invalid ImageData</source>
+        <translation>Pantalla: datos de imagen no válidos</translation>
+    </message>
+    <message>
+        <source>Caught an attempt to run an unknown script called &quot;%s&quot;</source>
+        <translation>Se intentó ejecutar un script desconocido &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit the game?</source>
+        <translation>¿De verdad quieres salir del juego?</translation>
+    </message>
+    <message>
+        <source>Sorry! We cannot find the needed file &quot;%s&quot;.</source>
+        <translation>¡Lo sentimos! No encontramos el archivo necesario &quot;%s&quot;.</translation>
+    </message>
+    <message>
+        <source>NIL pointer detected</source>
+        <translation>Error interno: puntero vacío</translation>
+    </message>
+    <message>
+        <source>Saved game is damaged.</source>
+        <translation>La partida guardada está dañada.</translation>
+    </message>
+    <message>
+        <source>Your current game has not been saved. Do you really wish to abandon it and load in the selected game?</source>
+        <translation>La partida actual no está guardada. ¿De verdad quieres dejarla y cargar la partida elegida?</translation>
+    </message>
+    <message>
+        <source>Quit game?</source>
+        <translation>¿Salir del juego?</translation>
+    </message>
+    <message>
+        <source>The game could not be saved.</source>
+        <translation>No se pudo guardar la partida.</translation>
+    </message>
+    <message>
+        <source>The saved game &quot;%s&quot; could not be read and is left as it is.</source>
+        <translation>La partida guardada &quot;%s&quot; no se pudo leer y se deja como está.</translation>
+    </message>
+    <message>
+        <source>The picture of the saved game could not be kept.</source>
+        <translation>No se pudo guardar el dibujo de la partida.</translation>
+    </message>
+    <message>
+        <source>The saved game could not be loaded.</source>
+        <translation>No se pudo cargar la partida guardada.</translation>
+    </message>
+    <message>
+        <source>It has been kept as &quot;%s&quot;. The pictures start afresh.</source>
+        <translation>Se guardó como &quot;%s&quot;. Los dibujos empiezan de nuevo.</translation>
+    </message>
+    <message>
+        <source>%s encountered a problem on start-up: %s</source>
+        <translation>%s tuvo un problema al iniciar: %s</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>Remove all coloring in scene?</source>
+        <translation>¿Quitar todos los colores del dibujo?</translation>
+    </message>
+    <message>
+        <source>Delete all objects in scene?</source>
+        <translation>¿Borrar todos los objetos del dibujo?</translation>
+    </message>
+</context>
+<context>
     <name>PictureWords</name>
     <message>
         <source>GAMES</source>
@@ -475,6 +776,76 @@
         <source>CLICK ANYWHERE TO START</source>
         <extracomment>Drawn in capitals into the picture titlebg (title.layout), in a place 480 pixels wide.</extracomment>
         <translation>HAZ CLIC EN CUALQUIER SITIO PARA EMPEZAR</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>The picture could not be saved.</source>
+        <translation>No se pudo guardar el dibujo.</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>No se pudo imprimir el dibujo.</translation>
+    </message>
+    <message>
+        <source>Save picture as image...</source>
+        <translation>Guardar el dibujo como imagen...</translation>
+    </message>
+    <message>
+        <source>Print picture...</source>
+        <translation>Imprimir el dibujo...</translation>
+    </message>
+    <message>
+        <source>The printer did not start.</source>
+        <translation>La impresora no arrancó.</translation>
+    </message>
+    <message>
+        <source>Save picture as image</source>
+        <translation>Guardar el dibujo como imagen</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Picture %1</source>
+        <translation>Dibujo %1</translation>
+    </message>
+    <message>
+        <source>Print picture</source>
+        <translation>Imprimir el dibujo</translation>
+    </message>
+    <message>
+        <source>Picture %1 %2.png</source>
+        <translation>Dibujo %1 %2.png</translation>
+    </message>
+</context>
+<context>
+    <name>Rooms</name>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell</source>
+        <translation>Wemp&apos;s Glorb Vrell</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell - Picture 1</source>
+        <translation>Wemp&apos;s Glorb Vrell - Dibujo 1</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell - Picture 2</source>
+        <translation>Wemp&apos;s Glorb Vrell - Dibujo 2</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell - Picture 3</source>
+        <translation>Wemp&apos;s Glorb Vrell - Dibujo 3</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell - Picture 4</source>
+        <translation>Wemp&apos;s Glorb Vrell - Dibujo 4</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell - Games</source>
+        <translation>Wemp&apos;s Glorb Vrell - Partidas</translation>
     </message>
 </context>
 </TS>

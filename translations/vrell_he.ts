@@ -2,6 +2,209 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he_IL" sourcelanguage="en">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Inside: rooms to visit and pictures to paint</source>
+        <translation>בפנים: חדרים ותמונות לצביעה</translation>
+    </message>
+    <message>
+        <source>Inside: thirty-two friends to color</source>
+        <translation>בפנים: שלושים ושניים חברים לצביעה</translation>
+    </message>
+    <message>
+        <source>Inside: tips for grown-ups and children</source>
+        <translation>בפנים: טיפים לגדולים ולילדים</translation>
+    </message>
+    <message>
+        <source>&amp;More info</source>
+        <translation>&amp;עוד</translation>
+    </message>
+    <message>
+        <source>Ideas for the whole family, one click away:</source>
+        <translation>רעיונות לכל המשפחה, בלחיצה אחת:</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell is made for young children to color.</source>
+        <translation>‏Wemp&apos;s Glorb Vrell נועד לצביעה לילדים קטנים.</translation>
+    </message>
+    <message>
+        <source>Pictures, rooms and code by the Vrell team</source>
+        <translation>תמונות, חדרים וקוד: צוות Vrell</translation>
+    </message>
+    <message>
+        <source>The Vrell family manual</source>
+        <translation>המדריך למשפחה</translation>
+    </message>
+    <message>
+        <source>Come by for a visit!</source>
+        <translation>בואו לבקר!</translation>
+    </message>
+    <message>
+        <source>Lots to see and do!</source>
+        <translation>הרבה לראות!</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell is a coloring toy for young children. There are four pictures to build, each from one of eight backgrounds and up to fifteen friends.</source>
+        <translation>‏Wemp&apos;s Glorb Vrell הוא משחק צביעה לילדים קטנים. יש ארבע תמונות לבנות, כל אחת מאחד משמונה רקעים ועד חמישה־עשר חברים.</translation>
+    </message>
+    <message>
+        <source>Every area can be filled with a color from the paint box; hold Shift for a surprise color. Objects can be dragged, mirrored and shrunk.</source>
+        <translation>כל אזור אפשר למלא בצבע מקופסת הצבעים; עם Shift מקבלים צבע הפתעה. אפשר לגרור, להפוך ולהקטין חפצים.</translation>
+    </message>
+    <message>
+        <source>The game keeps the pictures when it closes and shows them again next time, and eight save slots hold more.</source>
+        <translation>המשחק שומר את התמונות כשהוא נסגר ומציג אותן שוב בפעם הבאה, ושמונה מקומות שמירה מחזיקים עוד.</translation>
+    </message>
+    <message>
+        <source>Press F1 in the game window for the instructions.</source>
+        <translation>לחצו F1 בחלון המשחק להוראות.</translation>
+    </message>
+    <message>
+        <source>Language (from the next start):</source>
+        <translation>שפה (מההפעלה הבאה):</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>שפת המערכת</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Show this screen on start-up</source>
+        <translation>להציג בהפעלה</translation>
+    </message>
+    <message>
+        <source>%1: About</source>
+        <translation>‏%1: אודות</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;אודות</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell, a coloring toy for young children.
+
+Qt&apos;s standard options, such as -platform, -display, -style and -session, are passed on to Qt.</source>
+        <translation>‏Wemp&apos;s Glorb Vrell, משחק צביעה לילדים קטנים.
+
+האפשרויות הרגילות של Qt, כמו -platform,‏ -display,‏ -style ו־-session, מועברות ל־Qt.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>הצגת העזרה הזאת ויציאה.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and end.</source>
+        <translation>הצגת גרסת התוכנה ויציאה.</translation>
+    </message>
+    <message>
+        <source>Draw every pixel of the game as an N x N block: 1 to %1, or 0 to fit the screen.</source>
+        <translation>ציור כל פיקסל של המשחק כגוש N x N: ‏1 עד %1, או 0 כדי להתאים למסך.</translation>
+    </message>
+    <message>
+        <source>Start in fullscreen.</source>
+        <translation>הפעלה במסך מלא.</translation>
+    </message>
+    <message>
+        <source>Play without sound this time (the sound setting is kept).</source>
+        <translation>לשחק הפעם בלי צליל (הגדרת הצליל נשמרת).</translation>
+    </message>
+    <message>
+        <source>Write the four pictures of the last game as PNG files into DIR and end, without a window.</source>
+        <translation>כתיבת ארבע התמונות של המשחק האחרון כקובצי PNG לתוך DIR ויציאה, בלי חלון.</translation>
+    </message>
+    <message>
+        <source>With --export-pictures: draw every picture pixel as an N x N block, 1 to %1 (default 4).</source>
+        <translation>עם ‎--export-pictures: ציור כל פיקסל כגוש N x N, ‏1 עד %1 (ברירת מחדל 4).</translation>
+    </message>
+    <message>
+        <source>Play in the language CODE this time (the language setting is kept).</source>
+        <translation>לשחק הפעם בשפה CODE (הגדרת השפה נשמרת).</translation>
+    </message>
+    <message>
+        <source>Play with switches this run: &apos;one&apos; (the highlight steps by itself, Space presses) or &apos;two&apos; (Space steps, Enter presses).</source>
+        <translation>משחק עם מתגים הפעם: &apos;one&apos; (הסימון מתקדם לבד, רווח לוחץ) או &apos;two&apos; (רווח מתקדם, Enter לוחץ).</translation>
+    </message>
+</context>
+<context>
+    <name>InstructionsWindow</name>
+    <message>
+        <source>The Glorb Vrell is a coloring toy that lets you build and color your own pictures. You can have four pictures. Select the one you want to work on by clicking its thumbnail version at the bottom of the game window.</source>
+        <translation>בעזרת Glorb Vrell בונים וצובעים תמונות משלכם. יש ארבע תמונות. לחצו בתחתית החלון על התמונה הקטנה שרוצים לצבוע.</translation>
+    </message>
+    <message>
+        <source>On the right side of the Vrell is a panel of four backgrounds (top) and eight objects. Two of the backgrounds are plain, and two are randomly colored. Beneath these buttons is a slider switch that selects additional panels of backgrounds and objects.</source>
+        <translation>בצד ימין יש ארבעה רקעים (למעלה) ושמונה חפצים. שני רקעים לבנים, ושניים צבועים באקראי. מתחתם מתג מחליק בוחר עוד רקעים וחפצים.</translation>
+    </message>
+    <message>
+        <source>Clicking a background button changes the background only - it doesn&apos;t affect objects you have put into the picture.</source>
+        <translation>לחיצה על רקע משנה רק את הרקע, לא את החפצים שבתמונה.</translation>
+    </message>
+    <message>
+        <source>When you create an object, a tiny icon representing it appears beneath the picture. Click this icon at any time to select the object for repositioning. To the left of these icons are three buttons that operate on the selected object...</source>
+        <translation>לכל חפץ מופיע סמל קטן מתחת לתמונה. לחצו עליו כדי לבחור את החפץ ולהזיז אותו. משמאל לסמלים יש שלושה כפתורים לחפץ הנבחר...</translation>
+    </message>
+    <message>
+        <source>At the bottom of the Glorb Vrell is a bank of 8 color buttons, and (at bottom left) a button that selects a second bank of colors. Click on an area in the main picture to fill it with the currently selected color.</source>
+        <translation>בתחתית יש 8 כפתורי צבע, ובפינה השמאלית התחתונה כפתור לעוד צבעים. לחצו על אזור בתמונה הגדולה כדי למלא אותו בצבע הנבחר.</translation>
+    </message>
+    <message>
+        <source>TIP: If you press the Shift key when coloring an object, the area you click on will be filled with a random color instead of the current color from the paintbox.</source>
+        <translation>טיפ: אם מחזיקים Shift בזמן הצביעה, האזור יקבל צבע אקראי במקום הצבע הנבחר.</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell - Instructions</source>
+        <translation>‏Wemp&apos;s Glorb Vrell - הוראות</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>הקודם</translation>
+    </message>
+    <message>
+        <source>Forward &gt;&gt;</source>
+        <translation>הבא</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>סגירה</translation>
+    </message>
+    <message>
+        <source>Voice: say the names of colours and pictures</source>
+        <translation>קול: לומר את שמות הצבעים והתמונות</translation>
+    </message>
+    <message>
+        <source>Clicking an object button adds the object to the center of the picture. From there you can drag it wherever you want.
+    TIP: If you press the Shift key when creating an object, it will be randomly-colored instead of uncolored.</source>
+        <translation>לחיצה על חפץ מוסיפה אותו למרכז התמונה. משם אפשר לגרור אותו לכל מקום.
+    טיפ: עם Shift הוא יגיע צבוע באקראי.</translation>
+    </message>
+    <message>
+        <source>The first button deletes the selected object; the second changes the object to its mirror image; the third shrinks the object to half its size.
+    TIP 1: If you hold the Shift key while clicking the Delete button, ALL objects are deleted...</source>
+        <translation>הכפתור הראשון מוחק את החפץ, השני הופך אותו כמו במראה, השלישי מקטין אותו לחצי.
+    טיפ 1: עם Shift הכפתור מוחק את כל החפצים...</translation>
+    </message>
+    <message>
+        <source>TIP 2: Pressing the Ctrl while clicking the Delete button removes any coloring from the selected object.
+
+TIP 3: Pressing Shift-Ctrl with the Delete button removes the coloring from ALL objects.</source>
+        <translation>טיפ 2: עם Ctrl הכפתור מסיר את הצבעים מהחפץ הנבחר.
+
+טיפ 3: עם Shift+Ctrl הוא מסיר את הצבעים מכל החפצים.</translation>
+    </message>
+    <message>
+        <source>That&apos;s all there is to it! Have fun coloring!
+Grown-ups: right-click a thumbnail (or press Ctrl+S or Ctrl+P in a picture) to save it as an image or print it. About... opens our family manual.</source>
+        <translation>זה הכול! צביעה נעימה!
+למבוגרים: לחיצה ימנית על תמונה קטנה (או Ctrl+S או Ctrl+P) שומרת או מדפיסה אותה. &quot;אודות...&quot; פותח את המדריך.</translation>
+    </message>
+</context>
+<context>
     <name>ItemNames</name>
     <message>
         <source>red</source>
@@ -420,6 +623,104 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Press F1 for instructions</source>
+        <translation>F1: הוראות</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>אודות...</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>משחק</translation>
+    </message>
+    <message>
+        <source>Close the game without saving it? What was done since it was last saved will be lost.</source>
+        <translation>לסגור את המשחק בלי לשמור? מה שנעשה מאז השמירה האחרונה יאבד.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>&quot;This game&quot; cannot be played on a monochrome display.&apos;</source>
+        <translation>אי אפשר לשחק במשחק הזה במסך שחור־לבן.</translation>
+    </message>
+    <message>
+        <source>&quot;This game&quot; is designed for a minimum 256-color display. You are running a 16-color display. This will adversely affect the appearance of the graphics used in the game. Continue anyway?</source>
+        <translation>המשחק צריך לפחות 256 צבעים. המסך מציג רק 16, ולכן התמונות ייראו פחות טוב. להמשיך בכל זאת?</translation>
+    </message>
+    <message>
+        <source>Display: invalid ImageData</source>
+        <translation>תצוגה: נתוני תמונה לא תקינים</translation>
+    </message>
+    <message>
+        <source>Caught an attempt to run an unknown script called &quot;%s&quot;</source>
+        <translation>ניסיון להריץ תסריט לא מוכר &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit the game?</source>
+        <translation>באמת לצאת מהמשחק?</translation>
+    </message>
+    <message>
+        <source>Sorry! We cannot find the needed file &quot;%s&quot;.</source>
+        <translation>סליחה! הקובץ הדרוש &quot;%s&quot; לא נמצא.</translation>
+    </message>
+    <message>
+        <source>NIL pointer detected</source>
+        <translation>שגיאה פנימית: מצביע ריק</translation>
+    </message>
+    <message>
+        <source>Saved game is damaged.</source>
+        <translation>המשחק השמור פגום.</translation>
+    </message>
+    <message>
+        <source>Your current game has not been saved. Do you really wish to abandon it and load in the selected game?</source>
+        <translation>המשחק הנוכחי לא נשמר. באמת לעזוב אותו ולטעון את המשחק שנבחר?</translation>
+    </message>
+    <message>
+        <source>Quit game?</source>
+        <translation>לצאת מהמשחק?</translation>
+    </message>
+    <message>
+        <source>The game could not be saved.</source>
+        <translation>לא ניתן היה לשמור את המשחק.</translation>
+    </message>
+    <message>
+        <source>The saved game &quot;%s&quot; could not be read and is left as it is.</source>
+        <translation>לא ניתן היה לקרוא את המשחק השמור &quot;%s&quot; והוא נשאר כמו שהוא.</translation>
+    </message>
+    <message>
+        <source>The picture of the saved game could not be kept.</source>
+        <translation>לא ניתן היה לשמור את התמונה של המשחק השמור.</translation>
+    </message>
+    <message>
+        <source>The saved game could not be loaded.</source>
+        <translation>לא ניתן היה לטעון את המשחק השמור.</translation>
+    </message>
+    <message>
+        <source>It has been kept as &quot;%s&quot;. The pictures start afresh.</source>
+        <translation>הוא נשמר בשם &quot;%s&quot;. התמונות מתחילות מחדש.</translation>
+    </message>
+    <message>
+        <source>%s encountered a problem on start-up: %s</source>
+        <translation>‏%s: בעיה בהפעלה: %s</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>שגיאה לא ידועה</translation>
+    </message>
+    <message>
+        <source>Remove all coloring in scene?</source>
+        <translation>להסיר את כל הצבעים מהתמונה?</translation>
+    </message>
+    <message>
+        <source>Delete all objects in scene?</source>
+        <translation>למחוק את כל החפצים מהתמונה?</translation>
+    </message>
+</context>
+<context>
     <name>PictureWords</name>
     <message>
         <source>GAMES</source>
@@ -475,6 +776,76 @@
         <source>CLICK ANYWHERE TO START</source>
         <extracomment>Drawn in capitals into the picture titlebg (title.layout), in a place 480 pixels wide.</extracomment>
         <translation>לחצו במקום כלשהו כדי להתחיל</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>The picture could not be saved.</source>
+        <translation>לא ניתן היה לשמור את התמונה.</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>לא ניתן היה להדפיס את התמונה.</translation>
+    </message>
+    <message>
+        <source>Save picture as image...</source>
+        <translation>שמירת התמונה כקובץ...</translation>
+    </message>
+    <message>
+        <source>Print picture...</source>
+        <translation>הדפסת התמונה...</translation>
+    </message>
+    <message>
+        <source>The printer did not start.</source>
+        <translation>המדפסת לא התחילה.</translation>
+    </message>
+    <message>
+        <source>Save picture as image</source>
+        <translation>שמירת התמונה כקובץ</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>תמונות PNG ‏(*.png)</translation>
+    </message>
+    <message>
+        <source>Picture %1</source>
+        <translation>תמונה %1</translation>
+    </message>
+    <message>
+        <source>Print picture</source>
+        <translation>הדפסת התמונה</translation>
+    </message>
+    <message>
+        <source>Picture %1 %2.png</source>
+        <translation>תמונה %1 %2.png</translation>
+    </message>
+</context>
+<context>
+    <name>Rooms</name>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell</source>
+        <translation>Wemp&apos;s Glorb Vrell</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell - Picture 1</source>
+        <translation>‏Wemp&apos;s Glorb Vrell - תמונה 1</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell - Picture 2</source>
+        <translation>‏Wemp&apos;s Glorb Vrell - תמונה 2</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell - Picture 3</source>
+        <translation>‏Wemp&apos;s Glorb Vrell - תמונה 3</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell - Picture 4</source>
+        <translation>‏Wemp&apos;s Glorb Vrell - תמונה 4</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell - Games</source>
+        <translation>‏Wemp&apos;s Glorb Vrell - משחקים</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,209 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL" sourcelanguage="en">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Inside: rooms to visit and pictures to paint</source>
+        <translation>Binnen: kamers en tekeningen om te kleuren</translation>
+    </message>
+    <message>
+        <source>Inside: thirty-two friends to color</source>
+        <translation>Binnen: tweeëndertig vriendjes om te kleuren</translation>
+    </message>
+    <message>
+        <source>Inside: tips for grown-ups and children</source>
+        <translation>Binnen: tips voor groot en klein</translation>
+    </message>
+    <message>
+        <source>&amp;More info</source>
+        <translation>&amp;Meer</translation>
+    </message>
+    <message>
+        <source>Ideas for the whole family, one click away:</source>
+        <translation>Ideeën voor het hele gezin, één klik:</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell is made for young children to color.</source>
+        <translation>Wemp&apos;s Glorb Vrell is gemaakt om door kinderen te kleuren.</translation>
+    </message>
+    <message>
+        <source>Pictures, rooms and code by the Vrell team</source>
+        <translation>Tekeningen, kamers en code: team Vrell</translation>
+    </message>
+    <message>
+        <source>The Vrell family manual</source>
+        <translation>De gids voor het gezin</translation>
+    </message>
+    <message>
+        <source>Come by for a visit!</source>
+        <translation>Kom langs!</translation>
+    </message>
+    <message>
+        <source>Lots to see and do!</source>
+        <translation>Veel te zien!</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell is a coloring toy for young children. There are four pictures to build, each from one of eight backgrounds and up to fifteen friends.</source>
+        <translation>Wemp&apos;s Glorb Vrell is een kleurspel voor jonge kinderen. Je maakt vier tekeningen, elk met een van acht achtergronden en tot vijftien vriendjes.</translation>
+    </message>
+    <message>
+        <source>Every area can be filled with a color from the paint box; hold Shift for a surprise color. Objects can be dragged, mirrored and shrunk.</source>
+        <translation>Elk vlak kun je vullen met een kleur uit de verfdoos; met Shift krijg je een verrassingskleur. Figuren kun je slepen, spiegelen en kleiner maken.</translation>
+    </message>
+    <message>
+        <source>The game keeps the pictures when it closes and shows them again next time, and eight save slots hold more.</source>
+        <translation>Het spel bewaart de tekeningen bij het sluiten en toont ze de volgende keer weer; acht plekken bewaren er meer.</translation>
+    </message>
+    <message>
+        <source>Press F1 in the game window for the instructions.</source>
+        <translation>Druk op F1 in het spel voor de uitleg.</translation>
+    </message>
+    <message>
+        <source>Language (from the next start):</source>
+        <translation>Taal (vanaf de volgende start):</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Taal van het systeem</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show this screen on start-up</source>
+        <translation>Tonen bij het starten</translation>
+    </message>
+    <message>
+        <source>%1: About</source>
+        <translation>%1: Over</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Over</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell, a coloring toy for young children.
+
+Qt&apos;s standard options, such as -platform, -display, -style and -session, are passed on to Qt.</source>
+        <translation>Wemp&apos;s Glorb Vrell, een kleurspel voor jonge kinderen.
+
+De standaardopties van Qt, zoals -platform, -display, -style en -session, gaan door naar Qt.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Deze hulp tonen en stoppen.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and end.</source>
+        <translation>De versie van het programma tonen en stoppen.</translation>
+    </message>
+    <message>
+        <source>Draw every pixel of the game as an N x N block: 1 to %1, or 0 to fit the screen.</source>
+        <translation>Elke pixel van het spel tekenen als blok van N x N: 1 tot %1, of 0 om het scherm te vullen.</translation>
+    </message>
+    <message>
+        <source>Start in fullscreen.</source>
+        <translation>Starten op volledig scherm.</translation>
+    </message>
+    <message>
+        <source>Play without sound this time (the sound setting is kept).</source>
+        <translation>Deze keer zonder geluid spelen (de geluidsinstelling blijft).</translation>
+    </message>
+    <message>
+        <source>Write the four pictures of the last game as PNG files into DIR and end, without a window.</source>
+        <translation>De vier tekeningen van het laatste spel als PNG-bestanden in DIR schrijven en stoppen, zonder venster.</translation>
+    </message>
+    <message>
+        <source>With --export-pictures: draw every picture pixel as an N x N block, 1 to %1 (default 4).</source>
+        <translation>Met --export-pictures: elke pixel tekenen als blok van N x N, 1 tot %1 (standaard 4).</translation>
+    </message>
+    <message>
+        <source>Play in the language CODE this time (the language setting is kept).</source>
+        <translation>Deze keer spelen in de taal CODE (de taalinstelling blijft).</translation>
+    </message>
+    <message>
+        <source>Play with switches this run: &apos;one&apos; (the highlight steps by itself, Space presses) or &apos;two&apos; (Space steps, Enter presses).</source>
+        <translation>Deze keer met schakelaars spelen: &apos;one&apos; (de markering stapt vanzelf, Spatie drukt) of &apos;two&apos; (Spatie stapt, Enter drukt).</translation>
+    </message>
+</context>
+<context>
+    <name>InstructionsWindow</name>
+    <message>
+        <source>The Glorb Vrell is a coloring toy that lets you build and color your own pictures. You can have four pictures. Select the one you want to work on by clicking its thumbnail version at the bottom of the game window.</source>
+        <translation>Met de Glorb Vrell maak en kleur je je eigen tekeningen. Je hebt vier tekeningen. Klik onderaan het venster op de kleine tekening die je wilt kleuren.</translation>
+    </message>
+    <message>
+        <source>On the right side of the Vrell is a panel of four backgrounds (top) and eight objects. Two of the backgrounds are plain, and two are randomly colored. Beneath these buttons is a slider switch that selects additional panels of backgrounds and objects.</source>
+        <translation>Rechts staan vier achtergronden (boven) en acht figuren. Twee achtergronden zijn wit, twee willekeurig gekleurd. Daaronder kiest een schuifje meer achtergronden en figuren.</translation>
+    </message>
+    <message>
+        <source>Clicking a background button changes the background only - it doesn&apos;t affect objects you have put into the picture.</source>
+        <translation>Een klik op een achtergrond verandert alleen de achtergrond, niet de figuren in de tekening.</translation>
+    </message>
+    <message>
+        <source>When you create an object, a tiny icon representing it appears beneath the picture. Click this icon at any time to select the object for repositioning. To the left of these icons are three buttons that operate on the selected object...</source>
+        <translation>Bij elke figuur verschijnt een klein icoontje onder de tekening. Klik erop om de figuur te kiezen en te verplaatsen. Links ervan staan drie knoppen voor de gekozen figuur...</translation>
+    </message>
+    <message>
+        <source>At the bottom of the Glorb Vrell is a bank of 8 color buttons, and (at bottom left) a button that selects a second bank of colors. Click on an area in the main picture to fill it with the currently selected color.</source>
+        <translation>Onderaan staan 8 kleurknoppen en linksonder een knop voor meer kleuren. Klik op een vlak in de grote tekening om het te vullen met de gekozen kleur.</translation>
+    </message>
+    <message>
+        <source>TIP: If you press the Shift key when coloring an object, the area you click on will be filled with a random color instead of the current color from the paintbox.</source>
+        <translation>TIP: houd je Shift ingedrukt tijdens het kleuren, dan krijgt het vlak een willekeurige kleur in plaats van de gekozen kleur.</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell - Instructions</source>
+        <translation>Wemp&apos;s Glorb Vrell - Uitleg</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Terug</translation>
+    </message>
+    <message>
+        <source>Forward &gt;&gt;</source>
+        <translation>Verder &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Voice: say the names of colours and pictures</source>
+        <translation>Stem: kleuren en tekeningen noemen</translation>
+    </message>
+    <message>
+        <source>Clicking an object button adds the object to the center of the picture. From there you can drag it wherever you want.
+    TIP: If you press the Shift key when creating an object, it will be randomly-colored instead of uncolored.</source>
+        <translation>Een klik op een figuur zet die midden in de tekening. Daarna sleep je hem waarheen je wilt.
+    TIP: met Shift krijgt hij willekeurige kleuren.</translation>
+    </message>
+    <message>
+        <source>The first button deletes the selected object; the second changes the object to its mirror image; the third shrinks the object to half its size.
+    TIP 1: If you hold the Shift key while clicking the Delete button, ALL objects are deleted...</source>
+        <translation>De eerste knop wist de figuur, de tweede spiegelt hem, de derde maakt hem half zo groot.
+    TIP 1: met Shift wist de knop ALLE figuren...</translation>
+    </message>
+    <message>
+        <source>TIP 2: Pressing the Ctrl while clicking the Delete button removes any coloring from the selected object.
+
+TIP 3: Pressing Shift-Ctrl with the Delete button removes the coloring from ALL objects.</source>
+        <translation>TIP 2: met Ctrl haalt de knop de kleuren van de gekozen figuur.
+
+TIP 3: met Shift+Ctrl haalt hij de kleuren van ALLE figuren.</translation>
+    </message>
+    <message>
+        <source>That&apos;s all there is to it! Have fun coloring!
+Grown-ups: right-click a thumbnail (or press Ctrl+S or Ctrl+P in a picture) to save it as an image or print it. About... opens our family manual.</source>
+        <translation>Dat is alles! Veel kleurplezier!
+Volwassenen: klik rechts op een kleine tekening (of Ctrl+S of Ctrl+P) om hem op te slaan of te printen. Over... opent de gids.</translation>
+    </message>
+</context>
+<context>
     <name>ItemNames</name>
     <message>
         <source>red</source>
@@ -420,6 +623,104 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Press F1 for instructions</source>
+        <translation>F1: uitleg</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Over...</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spel</translation>
+    </message>
+    <message>
+        <source>Close the game without saving it? What was done since it was last saved will be lost.</source>
+        <translation>Het spel sluiten zonder op te slaan? Wat sinds de laatste keer opslaan is gedaan, gaat verloren.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>&quot;This game&quot; cannot be played on a monochrome display.&apos;</source>
+        <translation>Dit spel kan niet op een zwart-witscherm worden gespeeld.</translation>
+    </message>
+    <message>
+        <source>&quot;This game&quot; is designed for a minimum 256-color display. You are running a 16-color display. This will adversely affect the appearance of the graphics used in the game. Continue anyway?</source>
+        <translation>Dit spel heeft minstens 256 kleuren nodig. Het scherm toont er maar 16, dus de plaatjes zien er minder mooi uit. Toch doorgaan?</translation>
+    </message>
+    <message>
+        <source>Display: invalid ImageData</source>
+        <translation>Weergave: ongeldige beeldgegevens</translation>
+    </message>
+    <message>
+        <source>Caught an attempt to run an unknown script called &quot;%s&quot;</source>
+        <translation>Poging om een onbekend script &quot;%s&quot; uit te voeren</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit the game?</source>
+        <translation>Wil je echt stoppen met het spel?</translation>
+    </message>
+    <message>
+        <source>Sorry! We cannot find the needed file &quot;%s&quot;.</source>
+        <translation>Sorry! Het nodige bestand &quot;%s&quot; is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>NIL pointer detected</source>
+        <translation>Interne fout: lege pointer</translation>
+    </message>
+    <message>
+        <source>Saved game is damaged.</source>
+        <translation>Het opgeslagen spel is beschadigd.</translation>
+    </message>
+    <message>
+        <source>Your current game has not been saved. Do you really wish to abandon it and load in the selected game?</source>
+        <translation>Het huidige spel is niet opgeslagen. Wil je het echt verlaten en het gekozen spel laden?</translation>
+    </message>
+    <message>
+        <source>Quit game?</source>
+        <translation>Spel stoppen?</translation>
+    </message>
+    <message>
+        <source>The game could not be saved.</source>
+        <translation>Het spel kon niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The saved game &quot;%s&quot; could not be read and is left as it is.</source>
+        <translation>Het opgeslagen spel &quot;%s&quot; kon niet worden gelezen en blijft zoals het is.</translation>
+    </message>
+    <message>
+        <source>The picture of the saved game could not be kept.</source>
+        <translation>Het plaatje van het opgeslagen spel kon niet worden bewaard.</translation>
+    </message>
+    <message>
+        <source>The saved game could not be loaded.</source>
+        <translation>Het opgeslagen spel kon niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>It has been kept as &quot;%s&quot;. The pictures start afresh.</source>
+        <translation>Het is bewaard als &quot;%s&quot;. De tekeningen beginnen opnieuw.</translation>
+    </message>
+    <message>
+        <source>%s encountered a problem on start-up: %s</source>
+        <translation>%s had een probleem bij het starten: %s</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Onbekende fout</translation>
+    </message>
+    <message>
+        <source>Remove all coloring in scene?</source>
+        <translation>Alle kleuren uit de tekening halen?</translation>
+    </message>
+    <message>
+        <source>Delete all objects in scene?</source>
+        <translation>Alle figuren uit de tekening wissen?</translation>
+    </message>
+</context>
+<context>
     <name>PictureWords</name>
     <message>
         <source>GAMES</source>
@@ -475,6 +776,76 @@
         <source>CLICK ANYWHERE TO START</source>
         <extracomment>Drawn in capitals into the picture titlebg (title.layout), in a place 480 pixels wide.</extracomment>
         <translation>KLIK ERGENS OM TE BEGINNEN</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>The picture could not be saved.</source>
+        <translation>De tekening kon niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>De tekening kon niet worden geprint.</translation>
+    </message>
+    <message>
+        <source>Save picture as image...</source>
+        <translation>Tekening opslaan als afbeelding...</translation>
+    </message>
+    <message>
+        <source>Print picture...</source>
+        <translation>Tekening printen...</translation>
+    </message>
+    <message>
+        <source>The printer did not start.</source>
+        <translation>De printer is niet gestart.</translation>
+    </message>
+    <message>
+        <source>Save picture as image</source>
+        <translation>Tekening opslaan als afbeelding</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>PNG-afbeeldingen (*.png)</translation>
+    </message>
+    <message>
+        <source>Picture %1</source>
+        <translation>Tekening %1</translation>
+    </message>
+    <message>
+        <source>Print picture</source>
+        <translation>Tekening printen</translation>
+    </message>
+    <message>
+        <source>Picture %1 %2.png</source>
+        <translation>Tekening %1 %2.png</translation>
+    </message>
+</context>
+<context>
+    <name>Rooms</name>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell</source>
+        <translation>Wemp&apos;s Glorb Vrell</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell - Picture 1</source>
+        <translation>Wemp&apos;s Glorb Vrell - Tekening 1</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell - Picture 2</source>
+        <translation>Wemp&apos;s Glorb Vrell - Tekening 2</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell - Picture 3</source>
+        <translation>Wemp&apos;s Glorb Vrell - Tekening 3</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell - Picture 4</source>
+        <translation>Wemp&apos;s Glorb Vrell - Tekening 4</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell - Games</source>
+        <translation>Wemp&apos;s Glorb Vrell - Spellen</translation>
     </message>
 </context>
 </TS>

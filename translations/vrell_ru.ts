@@ -2,6 +2,209 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Inside: rooms to visit and pictures to paint</source>
+        <translation>Внутри: комнаты и картинки для раскраски</translation>
+    </message>
+    <message>
+        <source>Inside: thirty-two friends to color</source>
+        <translation>Внутри: тридцать два друга для раскраски</translation>
+    </message>
+    <message>
+        <source>Inside: tips for grown-ups and children</source>
+        <translation>Внутри: советы для взрослых и детей</translation>
+    </message>
+    <message>
+        <source>&amp;More info</source>
+        <translation>&amp;Ещё</translation>
+    </message>
+    <message>
+        <source>Ideas for the whole family, one click away:</source>
+        <translation>Идеи для всей семьи, в один щелчок:</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell is made for young children to color.</source>
+        <translation>Wemp&apos;s Glorb Vrell — раскраска для маленьких детей.</translation>
+    </message>
+    <message>
+        <source>Pictures, rooms and code by the Vrell team</source>
+        <translation>Картинки, комнаты и код: команда Vrell</translation>
+    </message>
+    <message>
+        <source>The Vrell family manual</source>
+        <translation>Руководство для семьи</translation>
+    </message>
+    <message>
+        <source>Come by for a visit!</source>
+        <translation>Заходи в гости!</translation>
+    </message>
+    <message>
+        <source>Lots to see and do!</source>
+        <translation>Много всего!</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell is a coloring toy for young children. There are four pictures to build, each from one of eight backgrounds and up to fifteen friends.</source>
+        <translation>Wemp&apos;s Glorb Vrell — раскраска для малышей. Можно собрать четыре картинки, каждую из одного из восьми фонов и до пятнадцати друзей.</translation>
+    </message>
+    <message>
+        <source>Every area can be filled with a color from the paint box; hold Shift for a surprise color. Objects can be dragged, mirrored and shrunk.</source>
+        <translation>Любую область можно залить цветом из коробки красок; с Shift — цвет-сюрприз. Предметы можно двигать, отражать и уменьшать.</translation>
+    </message>
+    <message>
+        <source>The game keeps the pictures when it closes and shows them again next time, and eight save slots hold more.</source>
+        <translation>Игра сохраняет картинки при закрытии и показывает их в следующий раз, а восемь ячеек хранят ещё.</translation>
+    </message>
+    <message>
+        <source>Press F1 in the game window for the instructions.</source>
+        <translation>Нажми F1 в окне игры, чтобы увидеть инструкцию.</translation>
+    </message>
+    <message>
+        <source>Language (from the next start):</source>
+        <translation>Язык (со следующего запуска):</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Язык системы</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Show this screen on start-up</source>
+        <translation>Показывать при запуске</translation>
+    </message>
+    <message>
+        <source>%1: About</source>
+        <translation>%1: О программе</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О игре</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell, a coloring toy for young children.
+
+Qt&apos;s standard options, such as -platform, -display, -style and -session, are passed on to Qt.</source>
+        <translation>Wemp&apos;s Glorb Vrell — раскраска для маленьких детей.
+
+Стандартные параметры Qt, такие как -platform, -display, -style и -session, передаются Qt.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Показать эту справку и выйти.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and end.</source>
+        <translation>Показать версию программы и выйти.</translation>
+    </message>
+    <message>
+        <source>Draw every pixel of the game as an N x N block: 1 to %1, or 0 to fit the screen.</source>
+        <translation>Рисовать каждый пиксель игры блоком N x N: от 1 до %1, или 0 — по размеру экрана.</translation>
+    </message>
+    <message>
+        <source>Start in fullscreen.</source>
+        <translation>Запустить во весь экран.</translation>
+    </message>
+    <message>
+        <source>Play without sound this time (the sound setting is kept).</source>
+        <translation>Играть без звука в этот раз (настройка звука сохраняется).</translation>
+    </message>
+    <message>
+        <source>Write the four pictures of the last game as PNG files into DIR and end, without a window.</source>
+        <translation>Записать четыре картинки последней игры в файлы PNG в DIR и выйти, без окна.</translation>
+    </message>
+    <message>
+        <source>With --export-pictures: draw every picture pixel as an N x N block, 1 to %1 (default 4).</source>
+        <translation>С --export-pictures: рисовать каждый пиксель блоком N x N, от 1 до %1 (по умолчанию 4).</translation>
+    </message>
+    <message>
+        <source>Play in the language CODE this time (the language setting is kept).</source>
+        <translation>Играть в этот раз на языке CODE (настройка языка сохраняется).</translation>
+    </message>
+    <message>
+        <source>Play with switches this run: &apos;one&apos; (the highlight steps by itself, Space presses) or &apos;two&apos; (Space steps, Enter presses).</source>
+        <translation>Играть с кнопками-переключателями в этот раз: &apos;one&apos; (подсветка идёт сама, Пробел нажимает) или &apos;two&apos; (Пробел двигает, Enter нажимает).</translation>
+    </message>
+</context>
+<context>
+    <name>InstructionsWindow</name>
+    <message>
+        <source>The Glorb Vrell is a coloring toy that lets you build and color your own pictures. You can have four pictures. Select the one you want to work on by clicking its thumbnail version at the bottom of the game window.</source>
+        <translation>В Glorb Vrell ты собираешь и раскрашиваешь свои картинки. Их четыре. Щёлкни внизу окна по маленькой картинке, которую хочешь раскрасить.</translation>
+    </message>
+    <message>
+        <source>On the right side of the Vrell is a panel of four backgrounds (top) and eight objects. Two of the backgrounds are plain, and two are randomly colored. Beneath these buttons is a slider switch that selects additional panels of backgrounds and objects.</source>
+        <translation>Справа четыре фона (сверху) и восемь предметов. Два фона белые, два раскрашены наугад. Под ними переключатель открывает другие фоны и предметы.</translation>
+    </message>
+    <message>
+        <source>Clicking a background button changes the background only - it doesn&apos;t affect objects you have put into the picture.</source>
+        <translation>Щелчок по фону меняет только фон, а не предметы на картинке.</translation>
+    </message>
+    <message>
+        <source>When you create an object, a tiny icon representing it appears beneath the picture. Click this icon at any time to select the object for repositioning. To the left of these icons are three buttons that operate on the selected object...</source>
+        <translation>Для каждого предмета под картинкой появляется маленький значок. Щёлкни по нему, чтобы выбрать предмет и передвинуть. Слева от значков три кнопки для выбранного предмета...</translation>
+    </message>
+    <message>
+        <source>At the bottom of the Glorb Vrell is a bank of 8 color buttons, and (at bottom left) a button that selects a second bank of colors. Click on an area in the main picture to fill it with the currently selected color.</source>
+        <translation>Внизу 8 кнопок с цветами, а слева внизу — кнопка с другими цветами. Щёлкни по области большой картинки, чтобы залить её выбранным цветом.</translation>
+    </message>
+    <message>
+        <source>TIP: If you press the Shift key when coloring an object, the area you click on will be filled with a random color instead of the current color from the paintbox.</source>
+        <translation>СОВЕТ: если держать Shift при раскраске, область получит случайный цвет вместо выбранного.</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell - Instructions</source>
+        <translation>Wemp&apos;s Glorb Vrell - Инструкция</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Назад</translation>
+    </message>
+    <message>
+        <source>Forward &gt;&gt;</source>
+        <translation>Далее &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Voice: say the names of colours and pictures</source>
+        <translation>Голос: называть цвета и картинки</translation>
+    </message>
+    <message>
+        <source>Clicking an object button adds the object to the center of the picture. From there you can drag it wherever you want.
+    TIP: If you press the Shift key when creating an object, it will be randomly-colored instead of uncolored.</source>
+        <translation>Щелчок по предмету ставит его в середину картинки. Оттуда его можно перетащить куда угодно.
+    СОВЕТ: с Shift он будет раскрашен наугад.</translation>
+    </message>
+    <message>
+        <source>The first button deletes the selected object; the second changes the object to its mirror image; the third shrinks the object to half its size.
+    TIP 1: If you hold the Shift key while clicking the Delete button, ALL objects are deleted...</source>
+        <translation>Первая кнопка удаляет предмет, вторая отражает его, как в зеркале, третья уменьшает вдвое.
+    СОВЕТ 1: с Shift кнопка удаляет ВСЕ предметы...</translation>
+    </message>
+    <message>
+        <source>TIP 2: Pressing the Ctrl while clicking the Delete button removes any coloring from the selected object.
+
+TIP 3: Pressing Shift-Ctrl with the Delete button removes the coloring from ALL objects.</source>
+        <translation>СОВЕТ 2: с Ctrl кнопка убирает цвета с выбранного предмета.
+
+СОВЕТ 3: с Shift+Ctrl она убирает цвета со ВСЕХ предметов.</translation>
+    </message>
+    <message>
+        <source>That&apos;s all there is to it! Have fun coloring!
+Grown-ups: right-click a thumbnail (or press Ctrl+S or Ctrl+P in a picture) to save it as an image or print it. About... opens our family manual.</source>
+        <translation>Вот и всё! Весёлой раскраски!
+Взрослым: щелчок правой кнопкой по маленькой картинке (или Ctrl+S, Ctrl+P) сохраняет или печатает её. «Об игре...» открывает руководство.</translation>
+    </message>
+</context>
+<context>
     <name>ItemNames</name>
     <message>
         <source>red</source>
@@ -420,6 +623,104 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Press F1 for instructions</source>
+        <translation>F1 — инструкция</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Об игре...</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Игра</translation>
+    </message>
+    <message>
+        <source>Close the game without saving it? What was done since it was last saved will be lost.</source>
+        <translation>Закрыть игру без сохранения? Всё, что сделано после последнего сохранения, пропадёт.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>&quot;This game&quot; cannot be played on a monochrome display.&apos;</source>
+        <translation>В эту игру нельзя играть на чёрно-белом экране.</translation>
+    </message>
+    <message>
+        <source>&quot;This game&quot; is designed for a minimum 256-color display. You are running a 16-color display. This will adversely affect the appearance of the graphics used in the game. Continue anyway?</source>
+        <translation>Игре нужно не меньше 256 цветов. Экран показывает только 16, поэтому картинки будут выглядеть хуже. Всё равно продолжить?</translation>
+    </message>
+    <message>
+        <source>Display: invalid ImageData</source>
+        <translation>Экран: неверные данные изображения</translation>
+    </message>
+    <message>
+        <source>Caught an attempt to run an unknown script called &quot;%s&quot;</source>
+        <translation>Попытка запустить неизвестный сценарий «%s»</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit the game?</source>
+        <translation>Ты правда хочешь выйти из игры?</translation>
+    </message>
+    <message>
+        <source>Sorry! We cannot find the needed file &quot;%s&quot;.</source>
+        <translation>Простите! Не найден нужный файл «%s».</translation>
+    </message>
+    <message>
+        <source>NIL pointer detected</source>
+        <translation>Внутренняя ошибка: пустой указатель</translation>
+    </message>
+    <message>
+        <source>Saved game is damaged.</source>
+        <translation>Сохранённая игра повреждена.</translation>
+    </message>
+    <message>
+        <source>Your current game has not been saved. Do you really wish to abandon it and load in the selected game?</source>
+        <translation>Текущая игра не сохранена. Правда бросить её и загрузить выбранную игру?</translation>
+    </message>
+    <message>
+        <source>Quit game?</source>
+        <translation>Выйти из игры?</translation>
+    </message>
+    <message>
+        <source>The game could not be saved.</source>
+        <translation>Не удалось сохранить игру.</translation>
+    </message>
+    <message>
+        <source>The saved game &quot;%s&quot; could not be read and is left as it is.</source>
+        <translation>Сохранённую игру «%s» не удалось прочитать, она оставлена как есть.</translation>
+    </message>
+    <message>
+        <source>The picture of the saved game could not be kept.</source>
+        <translation>Не удалось сохранить картинку сохранённой игры.</translation>
+    </message>
+    <message>
+        <source>The saved game could not be loaded.</source>
+        <translation>Не удалось загрузить сохранённую игру.</translation>
+    </message>
+    <message>
+        <source>It has been kept as &quot;%s&quot;. The pictures start afresh.</source>
+        <translation>Она сохранена как «%s». Картинки начинаются заново.</translation>
+    </message>
+    <message>
+        <source>%s encountered a problem on start-up: %s</source>
+        <translation>%s: проблема при запуске: %s</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>Remove all coloring in scene?</source>
+        <translation>Убрать все цвета с картинки?</translation>
+    </message>
+    <message>
+        <source>Delete all objects in scene?</source>
+        <translation>Удалить все предметы с картинки?</translation>
+    </message>
+</context>
+<context>
     <name>PictureWords</name>
     <message>
         <source>GAMES</source>
@@ -475,6 +776,76 @@
         <source>CLICK ANYWHERE TO START</source>
         <extracomment>Drawn in capitals into the picture titlebg (title.layout), in a place 480 pixels wide.</extracomment>
         <translation>НАЖМИ КУДА УГОДНО, ЧТОБЫ НАЧАТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>The picture could not be saved.</source>
+        <translation>Не удалось сохранить картинку.</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Не удалось напечатать картинку.</translation>
+    </message>
+    <message>
+        <source>Save picture as image...</source>
+        <translation>Сохранить картинку как изображение...</translation>
+    </message>
+    <message>
+        <source>Print picture...</source>
+        <translation>Напечатать картинку...</translation>
+    </message>
+    <message>
+        <source>The printer did not start.</source>
+        <translation>Принтер не запустился.</translation>
+    </message>
+    <message>
+        <source>Save picture as image</source>
+        <translation>Сохранить картинку как изображение</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>Изображения PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Picture %1</source>
+        <translation>Картинка %1</translation>
+    </message>
+    <message>
+        <source>Print picture</source>
+        <translation>Напечатать картинку</translation>
+    </message>
+    <message>
+        <source>Picture %1 %2.png</source>
+        <translation>Картинка %1 %2.png</translation>
+    </message>
+</context>
+<context>
+    <name>Rooms</name>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell</source>
+        <translation>Wemp&apos;s Glorb Vrell</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell - Picture 1</source>
+        <translation>Wemp&apos;s Glorb Vrell - Картинка 1</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell - Picture 2</source>
+        <translation>Wemp&apos;s Glorb Vrell - Картинка 2</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell - Picture 3</source>
+        <translation>Wemp&apos;s Glorb Vrell - Картинка 3</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell - Picture 4</source>
+        <translation>Wemp&apos;s Glorb Vrell - Картинка 4</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell - Games</source>
+        <translation>Wemp&apos;s Glorb Vrell - Игры</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,209 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv_SE" sourcelanguage="en">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Inside: rooms to visit and pictures to paint</source>
+        <translation>Inuti: rum och bilder att måla</translation>
+    </message>
+    <message>
+        <source>Inside: thirty-two friends to color</source>
+        <translation>Inuti: trettiotvå vänner att färglägga</translation>
+    </message>
+    <message>
+        <source>Inside: tips for grown-ups and children</source>
+        <translation>Inuti: tips för stora och små</translation>
+    </message>
+    <message>
+        <source>&amp;More info</source>
+        <translation>&amp;Mer</translation>
+    </message>
+    <message>
+        <source>Ideas for the whole family, one click away:</source>
+        <translation>Idéer för hela familjen, ett klick bort:</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell is made for young children to color.</source>
+        <translation>Wemp&apos;s Glorb Vrell är gjort för små barn att måla i.</translation>
+    </message>
+    <message>
+        <source>Pictures, rooms and code by the Vrell team</source>
+        <translation>Bilder, rum och kod: Vrell-teamet</translation>
+    </message>
+    <message>
+        <source>The Vrell family manual</source>
+        <translation>Handboken för familjen</translation>
+    </message>
+    <message>
+        <source>Come by for a visit!</source>
+        <translation>Kom och hälsa på!</translation>
+    </message>
+    <message>
+        <source>Lots to see and do!</source>
+        <translation>Mycket att se!</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell is a coloring toy for young children. There are four pictures to build, each from one of eight backgrounds and up to fifteen friends.</source>
+        <translation>Wemp&apos;s Glorb Vrell är ett målarspel för små barn. Det finns fyra bilder att bygga, var och en av en av åtta bakgrunder och upp till femton vänner.</translation>
+    </message>
+    <message>
+        <source>Every area can be filled with a color from the paint box; hold Shift for a surprise color. Objects can be dragged, mirrored and shrunk.</source>
+        <translation>Varje yta kan fyllas med en färg ur färglådan; håll ned Skift för en överraskningsfärg. Figurer kan dras, spegelvändas och krympas.</translation>
+    </message>
+    <message>
+        <source>The game keeps the pictures when it closes and shows them again next time, and eight save slots hold more.</source>
+        <translation>Spelet sparar bilderna när det stängs och visar dem igen nästa gång, och åtta sparplatser rymmer fler.</translation>
+    </message>
+    <message>
+        <source>Press F1 in the game window for the instructions.</source>
+        <translation>Tryck på F1 i spelet för instruktionerna.</translation>
+    </message>
+    <message>
+        <source>Language (from the next start):</source>
+        <translation>Språk (från nästa start):</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Systemets språk</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show this screen on start-up</source>
+        <translation>Visa vid start</translation>
+    </message>
+    <message>
+        <source>%1: About</source>
+        <translation>%1: Om spelet</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Om</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell, a coloring toy for young children.
+
+Qt&apos;s standard options, such as -platform, -display, -style and -session, are passed on to Qt.</source>
+        <translation>Wemp&apos;s Glorb Vrell, ett målarspel för små barn.
+
+Qt:s standardflaggor, som -platform, -display, -style och -session, skickas vidare till Qt.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Visa den här hjälpen och avsluta.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and end.</source>
+        <translation>Visa programmets version och avsluta.</translation>
+    </message>
+    <message>
+        <source>Draw every pixel of the game as an N x N block: 1 to %1, or 0 to fit the screen.</source>
+        <translation>Rita varje pixel i spelet som ett block på N x N: 1 till %1, eller 0 för att fylla skärmen.</translation>
+    </message>
+    <message>
+        <source>Start in fullscreen.</source>
+        <translation>Starta i helskärm.</translation>
+    </message>
+    <message>
+        <source>Play without sound this time (the sound setting is kept).</source>
+        <translation>Spela utan ljud den här gången (ljudinställningen behålls).</translation>
+    </message>
+    <message>
+        <source>Write the four pictures of the last game as PNG files into DIR and end, without a window.</source>
+        <translation>Skriv det senaste spelets fyra bilder som PNG-filer i DIR och avsluta, utan fönster.</translation>
+    </message>
+    <message>
+        <source>With --export-pictures: draw every picture pixel as an N x N block, 1 to %1 (default 4).</source>
+        <translation>Med --export-pictures: rita varje pixel som ett block på N x N, 1 till %1 (standard 4).</translation>
+    </message>
+    <message>
+        <source>Play in the language CODE this time (the language setting is kept).</source>
+        <translation>Spela på språket CODE den här gången (språkinställningen behålls).</translation>
+    </message>
+    <message>
+        <source>Play with switches this run: &apos;one&apos; (the highlight steps by itself, Space presses) or &apos;two&apos; (Space steps, Enter presses).</source>
+        <translation>Spela med kontakter den här gången: &apos;one&apos; (markeringen flyttar sig själv, Blanksteg trycker) eller &apos;two&apos; (Blanksteg flyttar, Retur trycker).</translation>
+    </message>
+</context>
+<context>
+    <name>InstructionsWindow</name>
+    <message>
+        <source>The Glorb Vrell is a coloring toy that lets you build and color your own pictures. You can have four pictures. Select the one you want to work on by clicking its thumbnail version at the bottom of the game window.</source>
+        <translation>Med Glorb Vrell bygger och målar du dina egna bilder. Du har fyra bilder. Klicka längst ned i fönstret på den lilla bild du vill måla.</translation>
+    </message>
+    <message>
+        <source>On the right side of the Vrell is a panel of four backgrounds (top) and eight objects. Two of the backgrounds are plain, and two are randomly colored. Beneath these buttons is a slider switch that selects additional panels of backgrounds and objects.</source>
+        <translation>Till höger finns fyra bakgrunder (överst) och åtta figurer. Två bakgrunder är vita, två har slumpade färger. Under dem väljer en skjutknapp fler bakgrunder och figurer.</translation>
+    </message>
+    <message>
+        <source>Clicking a background button changes the background only - it doesn&apos;t affect objects you have put into the picture.</source>
+        <translation>Ett klick på en bakgrund byter bara bakgrunden, inte figurerna i bilden.</translation>
+    </message>
+    <message>
+        <source>When you create an object, a tiny icon representing it appears beneath the picture. Click this icon at any time to select the object for repositioning. To the left of these icons are three buttons that operate on the selected object...</source>
+        <translation>För varje figur syns en liten ikon under bilden. Klicka på den för att välja figuren och flytta den. Till vänster finns tre knappar för den valda figuren...</translation>
+    </message>
+    <message>
+        <source>At the bottom of the Glorb Vrell is a bank of 8 color buttons, and (at bottom left) a button that selects a second bank of colors. Click on an area in the main picture to fill it with the currently selected color.</source>
+        <translation>Längst ned finns 8 färgknappar och nere till vänster en knapp för fler färger. Klicka på en yta i den stora bilden för att fylla den med den valda färgen.</translation>
+    </message>
+    <message>
+        <source>TIP: If you press the Shift key when coloring an object, the area you click on will be filled with a random color instead of the current color from the paintbox.</source>
+        <translation>TIPS: håller du ned Skift när du målar får ytan en slumpad färg i stället för den valda.</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell - Instructions</source>
+        <translation>Wemp&apos;s Glorb Vrell - Instruktioner</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Bakåt</translation>
+    </message>
+    <message>
+        <source>Forward &gt;&gt;</source>
+        <translation>Framåt &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Voice: say the names of colours and pictures</source>
+        <translation>Röst: säg färgernas och bildernas namn</translation>
+    </message>
+    <message>
+        <source>Clicking an object button adds the object to the center of the picture. From there you can drag it wherever you want.
+    TIP: If you press the Shift key when creating an object, it will be randomly-colored instead of uncolored.</source>
+        <translation>Ett klick på en figur sätter den mitt i bilden. Sedan drar du den vart du vill.
+    TIPS: med Skift får den slumpade färger.</translation>
+    </message>
+    <message>
+        <source>The first button deletes the selected object; the second changes the object to its mirror image; the third shrinks the object to half its size.
+    TIP 1: If you hold the Shift key while clicking the Delete button, ALL objects are deleted...</source>
+        <translation>Första knappen tar bort figuren, den andra spegelvänder den, den tredje gör den hälften så stor.
+    TIPS 1: med Skift tar knappen bort ALLA figurer...</translation>
+    </message>
+    <message>
+        <source>TIP 2: Pressing the Ctrl while clicking the Delete button removes any coloring from the selected object.
+
+TIP 3: Pressing Shift-Ctrl with the Delete button removes the coloring from ALL objects.</source>
+        <translation>TIPS 2: med Ctrl tar knappen bort färgerna från den valda figuren.
+
+TIPS 3: med Skift+Ctrl tar den bort färgerna från ALLA figurer.</translation>
+    </message>
+    <message>
+        <source>That&apos;s all there is to it! Have fun coloring!
+Grown-ups: right-click a thumbnail (or press Ctrl+S or Ctrl+P in a picture) to save it as an image or print it. About... opens our family manual.</source>
+        <translation>Det var allt! Ha kul och måla!
+Vuxna: högerklicka på en liten bild (eller Ctrl+S eller Ctrl+P) för att spara eller skriva ut den. Om... öppnar handboken.</translation>
+    </message>
+</context>
+<context>
     <name>ItemNames</name>
     <message>
         <source>red</source>
@@ -420,6 +623,104 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Press F1 for instructions</source>
+        <translation>F1: instruktioner</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Om...</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spel</translation>
+    </message>
+    <message>
+        <source>Close the game without saving it? What was done since it was last saved will be lost.</source>
+        <translation>Stänga spelet utan att spara? Det som gjorts sedan det sparades sist går förlorat.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>&quot;This game&quot; cannot be played on a monochrome display.&apos;</source>
+        <translation>Det här spelet kan inte spelas på en svartvit skärm.</translation>
+    </message>
+    <message>
+        <source>&quot;This game&quot; is designed for a minimum 256-color display. You are running a 16-color display. This will adversely affect the appearance of the graphics used in the game. Continue anyway?</source>
+        <translation>Spelet behöver minst 256 färger. Skärmen visar bara 16, så bilderna ser sämre ut. Fortsätta ändå?</translation>
+    </message>
+    <message>
+        <source>Display: invalid ImageData</source>
+        <translation>Visning: ogiltiga bilddata</translation>
+    </message>
+    <message>
+        <source>Caught an attempt to run an unknown script called &quot;%s&quot;</source>
+        <translation>Försök att köra ett okänt skript &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>Do you really want to quit the game?</source>
+        <translation>Vill du verkligen avsluta spelet?</translation>
+    </message>
+    <message>
+        <source>Sorry! We cannot find the needed file &quot;%s&quot;.</source>
+        <translation>Förlåt! Den nödvändiga filen &quot;%s&quot; saknas.</translation>
+    </message>
+    <message>
+        <source>NIL pointer detected</source>
+        <translation>Internt fel: tom pekare</translation>
+    </message>
+    <message>
+        <source>Saved game is damaged.</source>
+        <translation>Det sparade spelet är skadat.</translation>
+    </message>
+    <message>
+        <source>Your current game has not been saved. Do you really wish to abandon it and load in the selected game?</source>
+        <translation>Det pågående spelet är inte sparat. Vill du verkligen lämna det och ladda det valda spelet?</translation>
+    </message>
+    <message>
+        <source>Quit game?</source>
+        <translation>Avsluta spelet?</translation>
+    </message>
+    <message>
+        <source>The game could not be saved.</source>
+        <translation>Spelet kunde inte sparas.</translation>
+    </message>
+    <message>
+        <source>The saved game &quot;%s&quot; could not be read and is left as it is.</source>
+        <translation>Det sparade spelet &quot;%s&quot; kunde inte läsas och lämnas som det är.</translation>
+    </message>
+    <message>
+        <source>The picture of the saved game could not be kept.</source>
+        <translation>Bilden av det sparade spelet kunde inte behållas.</translation>
+    </message>
+    <message>
+        <source>The saved game could not be loaded.</source>
+        <translation>Det sparade spelet kunde inte laddas.</translation>
+    </message>
+    <message>
+        <source>It has been kept as &quot;%s&quot;. The pictures start afresh.</source>
+        <translation>Det har sparats som &quot;%s&quot;. Bilderna börjar om från början.</translation>
+    </message>
+    <message>
+        <source>%s encountered a problem on start-up: %s</source>
+        <translation>%s fick ett problem vid start: %s</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Okänt fel</translation>
+    </message>
+    <message>
+        <source>Remove all coloring in scene?</source>
+        <translation>Ta bort alla färger i bilden?</translation>
+    </message>
+    <message>
+        <source>Delete all objects in scene?</source>
+        <translation>Ta bort alla figurer i bilden?</translation>
+    </message>
+</context>
+<context>
     <name>PictureWords</name>
     <message>
         <source>GAMES</source>
@@ -475,6 +776,76 @@
         <source>CLICK ANYWHERE TO START</source>
         <extracomment>Drawn in capitals into the picture titlebg (title.layout), in a place 480 pixels wide.</extracomment>
         <translation>KLICKA VAR SOM HELST FÖR ATT BÖRJA</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>The picture could not be saved.</source>
+        <translation>Bilden kunde inte sparas.</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Bilden kunde inte skrivas ut.</translation>
+    </message>
+    <message>
+        <source>Save picture as image...</source>
+        <translation>Spara bilden som bildfil...</translation>
+    </message>
+    <message>
+        <source>Print picture...</source>
+        <translation>Skriv ut bilden...</translation>
+    </message>
+    <message>
+        <source>The printer did not start.</source>
+        <translation>Skrivaren startade inte.</translation>
+    </message>
+    <message>
+        <source>Save picture as image</source>
+        <translation>Spara bilden som bildfil</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>PNG-bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>Picture %1</source>
+        <translation>Bild %1</translation>
+    </message>
+    <message>
+        <source>Print picture</source>
+        <translation>Skriv ut bilden</translation>
+    </message>
+    <message>
+        <source>Picture %1 %2.png</source>
+        <translation>Bild %1 %2.png</translation>
+    </message>
+</context>
+<context>
+    <name>Rooms</name>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell</source>
+        <translation>Wemp&apos;s Glorb Vrell</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell - Picture 1</source>
+        <translation>Wemp&apos;s Glorb Vrell - Bild 1</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell - Picture 2</source>
+        <translation>Wemp&apos;s Glorb Vrell - Bild 2</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell - Picture 3</source>
+        <translation>Wemp&apos;s Glorb Vrell - Bild 3</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell - Picture 4</source>
+        <translation>Wemp&apos;s Glorb Vrell - Bild 4</translation>
+    </message>
+    <message>
+        <source>Wemp&apos;s Glorb Vrell - Games</source>
+        <translation>Wemp&apos;s Glorb Vrell - Spel</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,10 @@
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
+
+#include "settings/language.h"
 
 namespace vrell {
 
@@ -113,46 +116,64 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
       arguments.isEmpty() ? QStringLiteral("vrell") : QFileInfo(arguments.first()).fileName();
 
   QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QStringLiteral("Wemp's Glorb Vrell, a coloring toy for young children.\n\n"
-                     "Qt's standard options, such as -platform, -display, -style and -session, "
-                     "are passed on to Qt."));
+  parser.setApplicationDescription(QCoreApplication::translate(
+      "CommandLine",
+      "Wemp's Glorb Vrell, a coloring toy for young children.\n\n"
+      "Qt's standard options, such as -platform, -display, -style and -session, "
+      "are passed on to Qt."));
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   // Help and version are declared here rather than with Qt's helpers, which
   // expect an application object; the command line is read before there is
   // one.
-  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Show this help and end."));
-  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Show the program's version and end."));
+  const QCommandLineOption help(
+      {QStringLiteral("h"), QStringLiteral("help")},
+      QCoreApplication::translate("CommandLine", "Show this help and end."));
+  const QCommandLineOption version(
+      {QStringLiteral("v"), QStringLiteral("version")},
+      QCoreApplication::translate("CommandLine", "Show the program's version and end."));
   const QCommandLineOption zoom(
       QStringLiteral("zoom"),
-      QStringLiteral("Draw every pixel of the game as an N x N block: 1 to %1, or 0 to fit the "
-                     "screen.")
+      QCoreApplication::translate(
+          "CommandLine",
+          "Draw every pixel of the game as an N x N block: 1 to %1, or 0 to fit the "
+          "screen.")
           .arg(kMaxZoom),
       QStringLiteral("N"));
-  const QCommandLineOption fullScreen(QStringLiteral("fullscreen"),
-                                      QStringLiteral("Start in fullscreen."));
+  const QCommandLineOption fullScreen(
+      QStringLiteral("fullscreen"),
+      QCoreApplication::translate("CommandLine", "Start in fullscreen."));
   const QCommandLineOption noSound(
       QStringLiteral("no-sound"),
-      QStringLiteral("Play without sound this time (the sound setting is kept)."));
+      QCoreApplication::translate("CommandLine",
+                                  "Play without sound this time (the sound setting is kept)."));
   const QCommandLineOption exportPictures(
       QStringLiteral("export-pictures"),
-      QStringLiteral("Write the four pictures of the last game as PNG files into DIR and end, "
-                     "without a window."),
+      QCoreApplication::translate(
+          "CommandLine",
+          "Write the four pictures of the last game as PNG files into DIR and end, "
+          "without a window."),
       QStringLiteral("DIR"));
   const QCommandLineOption scale(
       QStringLiteral("scale"),
-      QStringLiteral("With --export-pictures: draw every picture pixel as an N x N block, 1 to "
-                     "%1 (default 4).")
+      QCoreApplication::translate(
+          "CommandLine",
+          "With --export-pictures: draw every picture pixel as an N x N block, 1 to "
+          "%1 (default 4).")
           .arg(kMaxExportScale),
       QStringLiteral("N"), QStringLiteral("4"));
   const QCommandLineOption scan(
       QStringLiteral("scan"),
-      QStringLiteral("Play with switches this run: 'one' (the highlight steps by itself, Space "
-                     "presses) or 'two' (Space steps, Enter presses)."),
+      QCoreApplication::translate("CommandLine",
+                                  "Play with switches this run: 'one' (the highlight steps by "
+                                  "itself, Space presses) or 'two' (Space steps, Enter presses)."),
       QStringLiteral("one|two"));
-  parser.addOptions({help, version, zoom, fullScreen, noSound, exportPictures, scale, scan});
+  const QCommandLineOption language(
+      QStringLiteral("lang"),
+      QCoreApplication::translate(
+          "CommandLine", "Play in the language CODE this time (the language setting is kept)."),
+      QStringLiteral("CODE"));
+  parser.addOptions(
+      {help, version, zoom, fullScreen, noSound, exportPictures, scale, scan, language});
 
   const TOwnArguments own = WithoutQtOptions(arguments);
   if (!own.MissingValueAfter.isEmpty())
@@ -162,8 +183,21 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
   TCommandLine result;
   if (parser.isSet(help)) {
     result.Exit = true;
+    // The help speaks the language asked for, when it is one.
+    if (parser.values(language).size() == 1) {
+      const std::string code = Text(parser.value(language));
+      if (IsShippedLanguage(code) || code == kEnglish) result.Options.Language = code;
+    }
     // Without an application object the parser cannot know the program's name.
-    result.Output = Text(parser.helpText().replace(QStringLiteral("<executable_name>"), program));
+    // With one (made to translate the help) it names the program as it was
+    // called, path and all.
+    QString text = parser.helpText();
+    const QString called = QCoreApplication::instance() != nullptr
+                               ? QCoreApplication::arguments().value(0)
+                               : QStringLiteral("<executable_name>");
+    if (const qsizetype at = text.indexOf(called); at >= 0 && !called.isEmpty())
+      text.replace(at, called.size(), program);
+    result.Output = Text(text);
     return result;
   }
   if (parser.isSet(version)) {
@@ -176,7 +210,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
                                    "'; the program takes options only.");
 
   // A value given twice is a mistake the parser would hide by taking the last.
-  for (const QCommandLineOption* option : {&zoom, &exportPictures, &scale, &scan})
+  for (const QCommandLineOption* option : {&zoom, &exportPictures, &scale, &scan, &language})
     if (parser.values(*option).size() > 1)
       return UsageError(program, "Option '--" + option->names().first() + "' given twice.");
 
@@ -187,6 +221,18 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
                                                 "from 0 (fit the screen) to %2.")
                                      .arg(parser.value(zoom))
                                      .arg(kMaxZoom));
+  }
+  if (parser.isSet(language)) {
+    const std::string code = Text(parser.value(language));
+    if (!IsShippedLanguage(code) && code != kEnglish) {
+      QStringList codes{QString::fromLatin1(kEnglish)};
+      for (std::string_view shipped : ShippedLanguages())
+        codes << QString::fromLatin1(shipped.data(), static_cast<qsizetype>(shipped.size()));
+      return UsageError(program,
+                        QStringLiteral("Unknown language '%1' for --lang: give one of %2.")
+                            .arg(parser.value(language), codes.join(QStringLiteral(", "))));
+    }
+    result.Options.Language = code;
   }
   result.Options.FullScreen = parser.isSet(fullScreen);
   result.Options.NoSound = parser.isSet(noSound);

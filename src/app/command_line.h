@@ -16,6 +16,7 @@ struct TCommandLineOptions {
   std::optional<std::string> ExportPicturesFolder;  // write the pictures there and end
   int ExportScale = 4;                              // whole-pixel factor of exported pictures
   std::optional<int> Scanning;                      // 1 one switch, 2 two switches, for this run
+  std::optional<std::string> Language;              // a shipped code or "en", for this run only
 };
 
 inline constexpr int kMaxZoom = 8;

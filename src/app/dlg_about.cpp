@@ -1,14 +1,17 @@
 #include "app/dlg_about.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <chrono>
+#include <span>
 
 #include "app/emblem.h"
 #include "app/fonts.h"
+#include "app/mirror.h"
 #include "app/zoom.h"
 #include "base/random.h"
 #include "engine/main_window_core.h"
@@ -17,9 +20,9 @@
 namespace vrell {
 
 const std::array<const char*, 3> HomeOfLines = {
-    "Inside: rooms to visit and pictures to paint",
-    "Inside: thirty-two friends to color",
-    "Inside: tips for grown-ups and children",
+    QT_TRANSLATE_NOOP("AboutWindow", "Inside: rooms to visit and pictures to paint"),
+    QT_TRANSLATE_NOOP("AboutWindow", "Inside: thirty-two friends to color"),
+    QT_TRANSLATE_NOOP("AboutWindow", "Inside: tips for grown-ups and children"),
 };
 
 const std::array<QColor, 6> HomeOfColors = {QColor(0, 0, 0),   QColor(128, 0, 0),
@@ -62,6 +65,36 @@ class TEmblem : public QWidget {
   }
 };
 
+struct TLanguageName {
+  const char* Code;
+  const char* Name;  // in the language itself
+};
+
+// The shipped languages and English, each by its own name, in the order of
+// the list.
+std::span<const TLanguageName> LanguageNames() {
+  static const TLanguageName names[] = {
+      {"de", "Deutsch"},
+      {"en", "English"},
+      {"es", "Espa\u00f1ol"},
+      {"fr", "Fran\u00e7ais"},
+      {"it", "Italiano"},
+      {"nl", "Nederlands"},
+      {"pl", "Polski"},
+      {"pt_BR", "Portugu\u00eas (Brasil)"},
+      {"sv", "Svenska"},
+      {"tr", "T\u00fcrk\u00e7e"},
+      {"el", "\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac"},
+      {"ru", "\u0420\u0443\u0441\u0441\u043a\u0438\u0439"},
+      {"he", "\u05e2\u05d1\u05e8\u05d9\u05ea"},
+  };
+  return names;
+}
+
+QString MoreInfoText() {
+  return QCoreApplication::translate("AboutWindow", "&More info");
+}
+
 QLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, const QFont& font,
                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop, bool wrap = false) {
   auto* label = new QLabel(text, parent);
@@ -96,14 +129,20 @@ TDlgAbout::TDlgAbout(const QUrl& manual, const TCursorTable& cursors, QWidget* p
 
   Title = MakeLabel(this, "Wemp's Glorb Vrell", {116, 27, 283, 40},
                     DesignFont("Times New Roman", 35, true));
-  Label2 = MakeLabel(this, "Ideas for the whole family, one click away:", {42, 91, 342, 19},
-                     DesignFont("Arial", 16, true), Qt::AlignHCenter | Qt::AlignTop);
+  Label2 = MakeLabel(
+      this,
+      QCoreApplication::translate("AboutWindow", "Ideas for the whole family, one click away:"),
+      {42, 91, 342, 19}, DesignFont("Arial", 16, true), Qt::AlignHCenter | Qt::AlignTop);
   // No licence has been chosen yet, so the notice promises nothing about
   // passing the game on; the package's copyright file says the same.
-  Label5 = MakeLabel(this, "Wemp's Glorb Vrell is made for young children to color.",
+  Label5 = MakeLabel(this,
+                     QCoreApplication::translate(
+                         "AboutWindow", "Wemp's Glorb Vrell is made for young children to color."),
                      {41, 204, 345, 14}, DesignFont("Arial", 11));
-  Label6 = MakeLabel(this, "Pictures, rooms and code by the Vrell team", {123, 220, 210, 14},
-                     DesignFont("Arial", 11), Qt::AlignHCenter | Qt::AlignTop);
+  Label6 = MakeLabel(
+      this,
+      QCoreApplication::translate("AboutWindow", "Pictures, rooms and code by the Vrell team"),
+      {123, 220, 210, 14}, DesignFont("Arial", 11), Qt::AlignHCenter | Qt::AlignTop);
   auto* shape1 = new TShape(Qt::yellow, this);
   shape1->setGeometry(19, 123, 76, 37);
   auto* shape2 = new TShape(Qt::yellow, this);
@@ -119,17 +158,18 @@ TDlgAbout::TDlgAbout(const QUrl& manual, const TCursorTable& cursors, QWidget* p
   lblVersion->setGeometry(370, 62, 35, 14);
   lblVersion->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
-  lblURL = MakeLabel(this, "The Vrell family manual", {101, 132, 224, 19},
-                     DesignFont("Arial", 16, true), Qt::AlignHCenter | Qt::AlignTop);
+  lblURL = MakeLabel(this, QCoreApplication::translate("AboutWindow", "The Vrell family manual"),
+                     {101, 132, 224, 19}, DesignFont("Arial", 16, true),
+                     Qt::AlignHCenter | Qt::AlignTop);
   lblURL->setToolTip(Address_.toString());
   lblURL->setCursor(cursors.Cursor(kLinkCursor));
   lblURL->setMouseTracking(true);
   lblURL->installEventFilter(this);
 
-  Label3 =
-      MakeLabel(this, "Come by for a visit!", {31, 126, 52, 30}, font(), Qt::AlignCenter, true);
-  Label8 =
-      MakeLabel(this, "Lots to see and do!", {338, 126, 64, 30}, font(), Qt::AlignCenter, true);
+  Label3 = MakeLabel(this, QCoreApplication::translate("AboutWindow", "Come by for a visit!"),
+                     {31, 126, 52, 30}, font(), Qt::AlignCenter, true);
+  Label8 = MakeLabel(this, QCoreApplication::translate("AboutWindow", "Lots to see and do!"),
+                     {338, 126, 64, 30}, font(), Qt::AlignCenter, true);
   lblHomeOf = MakeLabel(this, "", {16, 172, 397, 19}, DesignFont("Arial", 16, true),
                         Qt::AlignHCenter | Qt::AlignTop);
 
@@ -140,39 +180,65 @@ TDlgAbout::TDlgAbout(const QUrl& manual, const TCursorTable& cursors, QWidget* p
   pnlMoreInfo->installEventFilter(this);
   const QFont infoFont = DesignFont("Arial", 13);
   MakeLabel(pnlMoreInfo,
-            "Wemp's Glorb Vrell is a coloring toy for young children. There are four pictures "
-            "to build, each from one of eight backgrounds and up to fifteen friends.",
+            QCoreApplication::translate(
+                "AboutWindow",
+                "Wemp's Glorb Vrell is a coloring toy for young children. There are four "
+                "pictures to build, each from one of eight backgrounds "
+                "and up to fifteen friends."),
             {12, 10, 379, 48}, infoFont, Qt::AlignLeft | Qt::AlignTop, true);
+  MakeLabel(
+      pnlMoreInfo,
+      QCoreApplication::translate("AboutWindow",
+                                  "Every area can be filled with a color from the paint box; hold "
+                                  "Shift for a surprise color. Objects can be dragged, "
+                                  "mirrored and shrunk."),
+      {12, 62, 379, 48}, infoFont, Qt::AlignLeft | Qt::AlignTop, true);
   MakeLabel(pnlMoreInfo,
-            "Every area can be filled with a color from the paint box; hold Shift for a "
-            "surprise color. Objects can be dragged, mirrored and shrunk.",
-            {12, 62, 379, 48}, infoFont, Qt::AlignLeft | Qt::AlignTop, true);
-  MakeLabel(pnlMoreInfo,
-            "The game keeps the pictures when it closes and shows them again next time, and "
-            "eight save slots hold more.",
+            QCoreApplication::translate("AboutWindow",
+                                        "The game keeps the pictures when it closes and shows them "
+                                        "again next time, and eight save slots hold more."),
             {12, 114, 379, 48}, infoFont, Qt::AlignLeft | Qt::AlignTop, true);
-  MakeLabel(pnlMoreInfo, "Press F1 in the game window for the instructions.", {12, 166, 379, 40},
-            infoFont, Qt::AlignLeft | Qt::AlignTop, true);
+  MakeLabel(pnlMoreInfo,
+            QCoreApplication::translate("AboutWindow",
+                                        "Press F1 in the game window for the instructions."),
+            {12, 166, 379, 20}, infoFont, Qt::AlignLeft | Qt::AlignTop, true);
+  // The language, for a parent: each named in its own language, chosen for
+  // the next start.
+  lblLanguage = MakeLabel(
+      pnlMoreInfo, QCoreApplication::translate("AboutWindow", "Language (from the next start):"),
+      {12, 192, 200, 20}, infoFont, Qt::AlignLeft | Qt::AlignVCenter, true);
+  cboLanguage = new QComboBox(pnlMoreInfo);
+  cboLanguage->setGeometry(216, 190, 175, 24);
+  cboLanguage->setFont(infoFont);
+  cboLanguage->addItem(QCoreApplication::translate("AboutWindow", "The desktop's language"),
+                       QString());
+  for (const TLanguageName& language : LanguageNames())
+    cboLanguage->addItem(QString::fromUtf8(language.Name), QString::fromLatin1(language.Code));
+  connect(cboLanguage, &QComboBox::activated, this, [this](int index) {
+    if (LanguageChosen) LanguageChosen(cboLanguage->itemData(index).toString().toStdString());
+  });
   for (QLabel* label : pnlMoreInfo->findChildren<QLabel*>())
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
   // The design's panel is disabled so that it takes no clicks; here it stays
   // enabled only to see the mouse moves that turn the link back to black.
   pnlMoreInfo->hide();
 
-  cmdOK = new QPushButton("OK", this);
+  cmdOK = new QPushButton(QCoreApplication::translate("AboutWindow", "OK"), this);
   cmdOK->setGeometry(342, 248, 75, 25);
   cmdOK->setDefault(true);
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-  cmdMoreInfo = new QPushButton("&More info", this);
+  cmdMoreInfo = new QPushButton(MoreInfoText(), this);
   cmdMoreInfo->setGeometry(250, 248, 75, 25);
   connect(cmdMoreInfo, &QPushButton::clicked, this, &TDlgAbout::cmdMoreInfoClick);
-  chkShowScreen = new QCheckBox("Show this screen on start-up", this);
+  chkShowScreen = new QCheckBox(
+      QCoreApplication::translate("AboutWindow", "Show this screen on start-up"), this);
   chkShowScreen->setGeometry(4, 261, 181, 17);
   chkShowScreen->setChecked(ShowSplash);
   connect(chkShowScreen, &QCheckBox::clicked, this,
           [this] { ShowSplash = chkShowScreen->isChecked(); });
 
-  setWindowTitle(QString::fromStdString(TMainWindowCore::ApplicationTitle()) + ": About");
+  setWindowTitle(QCoreApplication::translate("AboutWindow", "%1: About")
+                     .arg(QString::fromStdString(TMainWindowCore::ApplicationTitle())));
   QPalette linkColors = lblURL->palette();
   linkColors.setColor(QPalette::WindowText, Qt::black);
   lblURL->setPalette(linkColors);
@@ -183,11 +249,19 @@ TDlgAbout::TDlgAbout(const QUrl& manual, const TCursorTable& cursors, QWidget* p
   RandSeed(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   RotateHomeOf();
   tmrFlash->start();
+  // Right to left, the window reads as its mirror image.
+  MirrorChildPositions(*this);
+  LayOutTitle();
+}
+
+void TDlgAbout::ShowLanguageChoice(const std::string& code) {
+  const int index = cboLanguage->findData(QString::fromStdString(code));
+  cboLanguage->setCurrentIndex(index < 0 ? 0 : index);
 }
 
 void TDlgAbout::showEvent(QShowEvent* event) {
   pnlMoreInfo->hide();
-  cmdMoreInfo->setText("&More info");
+  cmdMoreInfo->setText(MoreInfoText());
   if (const QScreen* screen = this->screen()) {
     move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
   }
@@ -208,8 +282,14 @@ void TDlgAbout::Rezoom(int from, int to) {
 void TDlgAbout::LayOutTitle() {
   constexpr int kMargin = 10;
   const int margin = kMargin * Zoom_;
-  const int left = Image1->geometry().right() + 1 + margin;
-  const int right = Bevel1->geometry().right() + 1 - Bevel1->frameWidth() - margin;
+  // Worked out left to right, and mirrored when the window reads the
+  // other way.
+  const bool mirrored = layoutDirection() == Qt::RightToLeft;
+  const auto leftOf = [&](const QWidget* widget) {
+    return mirrored ? MirroredX(widget->x(), widget->width(), width()) : widget->x();
+  };
+  const int left = leftOf(Image1) + Image1->width() + margin;
+  const int right = leftOf(Bevel1) + Bevel1->width() - Bevel1->frameWidth() - margin;
   const int room = right - left;
   QFont font = DesignFont("Times New Roman", 35 * Zoom_, true);
   Title->setFont(font);
@@ -218,13 +298,15 @@ void TDlgAbout::LayOutTitle() {
     Title->setFont(font);
   }
   Title->adjustSize();
-  Title->move(left + (room - Title->width()) / 2, 27 * Zoom_);
+  const int x = left + (room - Title->width()) / 2;
+  Title->move(mirrored ? MirroredX(x, Title->width(), width()) : x, 27 * Zoom_);
 }
 
 void TDlgAbout::cmdMoreInfoClick() {
   const bool show = pnlMoreInfo->isHidden();
   pnlMoreInfo->setVisible(show);
-  cmdMoreInfo->setText(show ? "&About" : "&More info");
+  cmdMoreInfo->setText(show ? QCoreApplication::translate("AboutWindow", "&About")
+                            : MoreInfoText());
 }
 
 void TDlgAbout::RotateHomeOf() {
@@ -232,7 +314,8 @@ void TDlgAbout::RotateHomeOf() {
   QPalette colors = lblHomeOf->palette();
   colors.setColor(QPalette::WindowText, HomeOfColors[Random(6)]);
   lblHomeOf->setPalette(colors);
-  lblHomeOf->setText(HomeOfLines[static_cast<std::size_t>(index)]);
+  lblHomeOf->setText(
+      QCoreApplication::translate("AboutWindow", HomeOfLines[static_cast<std::size_t>(index)]));
   FlashTag_ = index;
 }
 

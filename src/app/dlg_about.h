@@ -5,6 +5,7 @@
 // is drawn; the More-info panel is hidden whenever the window is shown.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
@@ -45,6 +46,12 @@ class TDlgAbout : public QDialog {
   // Opens an address with the platform's handler; replaced in tests.
   std::function<bool(const QUrl&)> OpenUrl;
 
+  // The language list shows Code (a shipped code, "en", or empty for the
+  // desktop's language) as chosen; no choice is told for it.
+  void ShowLanguageChoice(const std::string& code);
+  // Told the code a parent picks from the list (empty: the desktop's).
+  std::function<void(const std::string&)> LanguageChosen;
+
   QFrame* Bevel1;
   QLabel* Title;
   QLabel* Label2;
@@ -60,6 +67,8 @@ class TDlgAbout : public QDialog {
   QPushButton* cmdOK;
   QPushButton* cmdMoreInfo;
   QCheckBox* chkShowScreen;
+  QLabel* lblLanguage;
+  QComboBox* cboLanguage;
   QTimer* tmrFlash;
 
  protected:

@@ -1,5 +1,6 @@
 #include "app/focus_ring.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <vector>
 
@@ -137,6 +138,10 @@ void TFormVrell::NameControls() {
   game.Core = &Core_;
   game.View = View;
   game.Names.Read(NameTableFileName());
+  // The names are the catalogue's, told apart by their item.
+  game.Names.Translate = [](const std::string& item, const std::string& english) {
+    return QCoreApplication::translate("ItemNames", english.c_str(), item.c_str()).toStdString();
+  };
   const auto name = [&](QWidget* widget, const char* item) {
     widget->setAccessibleName(QString::fromStdString(game.Names.Name(item)));
   };

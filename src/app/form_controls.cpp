@@ -1,6 +1,8 @@
 // The main window's controls: made at their design size, wired to the core
 // and to the window's commands, which run here.
 
+#include <QCoreApplication>
+
 #include "app/form_help.h"
 #include "app/form_vrell.h"
 #include "app/picture_actions.h"
@@ -30,7 +32,8 @@ void TFormVrell::MakeControls() {
   lblVersion->setPalette(BlackText(lblVersion->palette()));
   lblVersion->hide();
 
-  lblHelpPrompt = new QLabel("Press F1 for instructions", this);
+  lblHelpPrompt =
+      new QLabel(QCoreApplication::translate("MainWindow", "Press F1 for instructions"), this);
   lblHelpPrompt->setAlignment(Qt::AlignRight | Qt::AlignTop);
   lblHelpPrompt->setPalette(BlackText(lblHelpPrompt->palette()));
 
@@ -62,7 +65,7 @@ void TFormVrell::MakeControls() {
     PicBoxes[static_cast<std::size_t>(i)] = box;
   }
 
-  pnlAbout = new TPanelButton("About...", this);
+  pnlAbout = new TPanelButton(QCoreApplication::translate("MainWindow", "About..."), this);
   pnlAbout->SetColor(Qt::yellow);
   pnlAbout->setCursor(UI_.Cursors().Cursor(kAboutCursor));
   pnlAbout->setFocusPolicy(Qt::NoFocus);

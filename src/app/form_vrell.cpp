@@ -40,7 +40,7 @@ TFormVrell::TFormVrell(TQtUserInterface& ui, QWidget* parent)
       DesignAppFont_(QApplication::font()) {
   // Before the first control: each is made accessible as it appears.
   InstallAccessibility();
-  setWindowTitle("Game");
+  setWindowTitle(QCoreApplication::translate("MainWindow", "Game"));
   setWindowIcon(EmblemIcon());
   setFocusPolicy(Qt::StrongFocus);
   resize(538, 433);
@@ -77,7 +77,7 @@ void TFormVrell::UpdateHistoryButtons() {
   btnRedo->setVisible(state.Shown);
 }
 
-bool TFormVrell::FormCreate(const std::string& libraryFile) {
+bool TFormVrell::FormCreate(const std::string& libraryFile, const std::string& language) {
   // The application hooks: activation realizes the palette, an empty queue
   // lets the world know it is idle.
   connect(qApp, &QGuiApplication::applicationStateChanged, this,
@@ -92,7 +92,7 @@ bool TFormVrell::FormCreate(const std::string& libraryFile) {
   pnlAbout->setCursor(UI_.Cursors().Cursor(kAboutCursor));
   btnUndo->setCursor(UI_.Cursors().Cursor(kAboutCursor));
   btnRedo->setCursor(UI_.Cursors().Cursor(kAboutCursor));
-  if (!Core_.FormCreate(libraryFile)) return false;
+  if (!Core_.FormCreate(libraryFile, language)) return false;
   BG->SetLibrary(Core_.Library());
   btnUndo->SetLibrary(Core_.Library());
   btnRedo->SetLibrary(Core_.Library());
@@ -226,7 +226,9 @@ void TFormVrell::closeEvent(QCloseEvent* event) {
     // room can be made on the disk, or the pictures saved as images. A
     // request to end from the system is not asked about.
     if (!Core_.FormClose() && !EndRequested_ &&
-        UI_.MessageBox(TMessageKind::Confirm, TMessageButtons::YesNo, kCloseUnsavedQuestion) !=
+        UI_.MessageBox(
+            TMessageKind::Confirm, TMessageButtons::YesNo,
+            QCoreApplication::translate("MainWindow", kCloseUnsavedQuestion).toStdString()) !=
             TAnswer::Yes) {
       Core_.CancelClose();
       Closed_ = false;

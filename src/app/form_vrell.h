@@ -38,8 +38,9 @@ class TPictureActions;
 class TWindowActions;
 
 // Asked when the save on closing failed.
-inline constexpr char kCloseUnsavedQuestion[] =
-    "Close the game without saving it? What was done since it was last saved will be lost.";
+inline constexpr char kCloseUnsavedQuestion[] = QT_TRANSLATE_NOOP(
+    "MainWindow",
+    "Close the game without saving it? What was done since it was last saved will be lost.");
 
 class TFormVrell : public QWidget {
   Q_OBJECT
@@ -48,9 +49,10 @@ class TFormVrell : public QWidget {
   explicit TFormVrell(TQtUserInterface& ui, QWidget* parent = nullptr);
   ~TFormVrell() override;
 
-  // Starts the game from the library file; false when start-up failed (the
-  // message has been shown).
-  bool FormCreate(const std::string& libraryFile);
+  // Starts the game from the library file, with the lettered images of
+  // Language (a code; empty: English) over it; false when start-up failed
+  // (the message has been shown).
+  bool FormCreate(const std::string& libraryFile, const std::string& language = "");
   // The windows the main window opens: F1 and the About panel.
   void SetWindows(TFormHelp* help, TDlgAbout* about);
   // Or the maker of both, called once when the first of them is needed: they

@@ -1,5 +1,6 @@
 #include "app/picture_actions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMenu>
@@ -20,8 +21,13 @@ namespace vrell {
 
 namespace {
 
-const char* const kSaveFailed = "The picture could not be saved.";
-const char* const kPrintFailed = "The picture could not be printed.";
+QString SaveFailed() {
+  return QCoreApplication::translate("Pictures", "The picture could not be saved.");
+}
+
+QString PrintFailed() {
+  return QCoreApplication::translate("Pictures", "The picture could not be printed.");
+}
 
 }  // namespace
 
@@ -40,10 +46,10 @@ TPictureActions::TPictureActions(TFormVrell& form, TQtUserInterface& ui)
 
 QMenu* TPictureActions::MakeMenu(int n, QWidget* parent) {
   auto* menu = new QMenu(parent);
-  connect(menu->addAction("Save picture as image..."), &QAction::triggered, this,
-          [this, n] { SavePicture(n); });
-  connect(menu->addAction("Print picture..."), &QAction::triggered, this,
-          [this, n] { PrintPicture(n); });
+  connect(menu->addAction(QCoreApplication::translate("Pictures", "Save picture as image...")),
+          &QAction::triggered, this, [this, n] { SavePicture(n); });
+  connect(menu->addAction(QCoreApplication::translate("Pictures", "Print picture...")),
+          &QAction::triggered, this, [this, n] { PrintPicture(n); });
   return menu;
 }
 
@@ -81,47 +87,55 @@ bool TPictureActions::Write(const QImage& image, const QString& fileName) {
   const QString reason = WritePng(image, fileName);
   if (reason.isEmpty()) return true;
   ShowFailure(
-      QString("%1\r\n\r\n%2\r\n%3").arg(kSaveFailed, QDir::toNativeSeparators(fileName), reason));
+      QString("%1\r\n\r\n%2\r\n%3").arg(SaveFailed(), QDir::toNativeSeparators(fileName), reason));
   return false;
 }
 
 bool TPictureActions::Print(const QImage& image, QPrinter& printer) {
   if (vrell::PrintPicture(printer, image)) return true;
-  ShowFailure(QString("%1\r\n\r\nThe printer did not start.").arg(kPrintFailed));
+  ShowFailure(PrintFailed() + "\r\n\r\n" +
+              QCoreApplication::translate("Pictures", "The printer did not start."));
   return false;
 }
 
 bool TPictureActions::SavePictureAs(int n, const QString& fileName) {
-  const QImage image = Take(n, kDefaultPictureScale, kSaveFailed);
+  const QImage image = Take(n, kDefaultPictureScale, SaveFailed());
   return !image.isNull() && Write(image, fileName);
 }
 
 bool TPictureActions::PrintPictureOn(int n, QPrinter& printer) {
-  const QImage image = Take(n, 1, kPrintFailed);
+  const QImage image = Take(n, 1, PrintFailed());
   return !image.isNull() && Print(image, printer);
+}
+
+std::unique_ptr<QFileDialog> TPictureActions::MakeSaveDialog(int n) {
+  auto dialog = std::make_unique<QFileDialog>(
+      &Form_, QCoreApplication::translate("Pictures", "Save picture as image"),
+      QDir(PictureFolder()).filePath(SuggestedPictureName(n)),
+      QCoreApplication::translate("Pictures", "PNG images (*.png)"));
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  dialog->setDefaultSuffix("png");
+  return dialog;
 }
 
 void TPictureActions::SavePicture(int n) {
   // The picture is taken before the dialog opens: the game goes on meanwhile.
-  const QImage image = Take(n, kDefaultPictureScale, kSaveFailed);
+  const QImage image = Take(n, kDefaultPictureScale, SaveFailed());
   if (image.isNull()) return;
-  QFileDialog dialog(&Form_, "Save picture as image",
-                     QDir(PictureFolder()).filePath(SuggestedPictureName(n)), "PNG images (*.png)");
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setDefaultSuffix("png");
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  Write(image, dialog.selectedFiles().first());
+  const std::unique_ptr<QFileDialog> dialog = MakeSaveDialog(n);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
+  Write(image, dialog->selectedFiles().first());
 }
 
 void TPictureActions::PrintPicture(int n) {
-  const QImage image = Take(n, 1, kPrintFailed);
+  const QImage image = Take(n, 1, PrintFailed());
   if (image.isNull()) return;
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(QPageLayout::Landscape);
-  printer.setDocName(QString("Picture %1").arg(n));
+  printer.setDocName(QCoreApplication::translate("Pictures", "Picture %1").arg(n));
   QPrintDialog dialog(&printer, &Form_);
-  dialog.setWindowTitle("Print picture");
+  dialog.setWindowTitle(QCoreApplication::translate("Pictures", "Print picture"));
   if (dialog.exec() != QDialog::Accepted) return;
   Print(image, printer);
 }

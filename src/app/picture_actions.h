@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <memory>
 
+class QFileDialog;
 class QMenu;
 class QPrinter;
 
@@ -40,6 +42,8 @@ class TPictureActions : public QObject {
 
   // The thumbnail menu of picture N (tests look at its entries).
   QMenu* MakeMenu(int n, QWidget* parent);
+  // The dialog that asks where to save picture N (tests look at it).
+  std::unique_ptr<QFileDialog> MakeSaveDialog(int n);
 
  private:
   void ShowFailure(const QString& text);

@@ -1,5 +1,6 @@
 #include "app/picture_export.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -95,7 +96,9 @@ QString PictureFolder() {
 }
 
 QString SuggestedPictureName(int pictureNumber) {
-  return QString("Picture %1 %2.png")
+  // The name is the family's: "Picture 3 2026-12-17 10-30.png" in their
+  // language.
+  return QCoreApplication::translate("Pictures", "Picture %1 %2.png")
       .arg(pictureNumber)
       .arg(QDateTime::currentDateTime().toString("yyyy-MM-dd HH-mm"));
 }

@@ -6,12 +6,13 @@
 namespace vrell {
 
 TSoundSwitch::TSoundSwitch(const QString& homeFolder, const TSoundSettings& stored,
-                           bool silentThisRun, QObject* parent)
+                           bool silentThisRun, QObject* parent, const QString& language)
     : QObject(parent), Settings_(stored) {
   const QDir home(homeFolder);
   Speakers_ = std::make_unique<TQtSound>(
       home.filePath(QStringLiteral("sounds")),
-      TQtSound::VoiceFolders(home.filePath(QStringLiteral("voice")), QLocale().name()));
+      TQtSound::VoiceFolders(home.filePath(QStringLiteral("voice")),
+                             language.isEmpty() ? QLocale().name() : language));
   Speakers_->SetSoundOn(stored.Sound && !silentThisRun);
   Speakers_->SetVoiceOn(stored.Voice);
 }

@@ -17,9 +17,10 @@ class TSoundSwitch : public QObject {
   Q_OBJECT
 
  public:
-  // The clips lie in HomeFolder's sounds/ and voice/<language>/.
+  // The clips lie in HomeFolder's sounds/ and voice/<language>/; the names
+  // are spoken in Language (a code; empty: the locale's), English behind.
   TSoundSwitch(const QString& homeFolder, const TSoundSettings& stored, bool silentThisRun,
-               QObject* parent = nullptr);
+               QObject* parent = nullptr, const QString& language = QString());
   ~TSoundSwitch() override;
 
   TQtSound& Speakers() { return *Speakers_; }

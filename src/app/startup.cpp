@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "app/command_line.h"
@@ -20,6 +21,7 @@
 #include "app/single_instance.h"
 #include "app/sound_switch.h"
 #include "app/termination.h"
+#include "app/translations.h"
 #include "app/zoom.h"
 #include "base/first_frame_probe.h"
 #include "base/messages.h"
@@ -30,6 +32,7 @@
 #include "qt/qt_user_interface.h"
 #include "settings/access_settings.h"
 #include "settings/display_settings.h"
+#include "settings/language.h"
 #include "settings/settings.h"
 #include "settings/settings_file_store.h"
 #include "settings/sound_settings.h"
@@ -108,6 +111,23 @@ int ExportPictures(int argc, char** argv, const TCommandLineOptions& options) {
                              options.ExportScale, HomeFolder + "vrell.kp8");
 }
 
+// The family manual in the game's language, where there is one.
+QString ManualFile(const std::string& home, const std::string& language) {
+  const QDir folder(QString::fromStdString(home));
+  const QString translated =
+      folder.filePath(QStringLiteral("manual.%1.html").arg(QString::fromStdString(language)));
+  if (language != kEnglish && QFileInfo::exists(translated)) return translated;
+  return folder.filePath(QStringLiteral("manual.html"));
+}
+
+// The language of this run, the one stored (a code, or empty for the
+// desktop's) and how a parent's new choice is stored.
+struct TLanguageChoice {
+  std::string Language;
+  std::string Stored;
+  std::function<void(const std::string&)> Choose;
+};
+
 // The settings and folders the game starts from, read once at the start;
 // the display and sound settings are those of the end once the game ran.
 struct TStartSettings {
@@ -139,7 +159,8 @@ TStartSettings ReadStartSettings(ISettingsStore& store, IUserInterface& ui) {
     InstallFolder = start.Folders.InstallFolder;
     DataFolder = start.Folders.DataFolder;
   } catch (const std::exception& error) {
-    ui.MessageBox(TMessageKind::Plain, TMessageButtons::Ok, error.what());
+    ui.MessageBox(TMessageKind::Plain, TMessageButtons::Ok,
+                  ui.Translate(TTextKind::Message, error.what()));
     start.Failed = true;
   }
   MarkStartStage("settings");
@@ -151,22 +172,27 @@ TStartSettings ReadStartSettings(ISettingsStore& store, IUserInterface& ui) {
 bool CheckDisplayColors(IUserInterface& ui) {
   const int depth = ui.Display().ColorDepth();
   if (depth == 1) {
-    ui.MessageBox(TMessageKind::Error, TMessageButtons::Ok, LoadResString(kMsgMonochromeDisplay));
+    ui.MessageBox(TMessageKind::Error, TMessageButtons::Ok,
+                  ui.Translate(TTextKind::Message, LoadResString(kMsgMonochromeDisplay)));
     return false;
   }
-  return depth != 4 || ui.MessageBox(TMessageKind::Warning, TMessageButtons::YesNo,
-                                     LoadResString(kMsgFewColorsDisplay)) == TAnswer::Yes;
+  return depth != 4 ||
+         ui.MessageBox(TMessageKind::Warning, TMessageButtons::YesNo,
+                       ui.Translate(TTextKind::Message, LoadResString(kMsgFewColorsDisplay))) ==
+             TAnswer::Yes;
 }
 
 // The main window, the About and instructions windows made when first
 // needed, and the message loop. Returns the exit code; `start` receives the
 // zoom, fullscreen and sound the window ends with.
 int RunMainWindow(TQtUserInterface& ui, TSingleInstance& instance,
-                  const TCommandLineOptions& options, TStartSettings& start) {
+                  const TCommandLineOptions& options, const TLanguageChoice& language,
+                  TStartSettings& start) {
   QCoreApplication::processEvents();
 
   // The speakers outlive the window; their clips load after its first paint.
-  TSoundSwitch speakers(QString::fromStdString(HomeFolder), start.Sound, options.NoSound);
+  TSoundSwitch speakers(QString::fromStdString(HomeFolder), start.Sound, options.NoSound, nullptr,
+                        QString::fromStdString(language.Language));
   ui.SetSound(&speakers.Speakers());
   TFormVrell form(ui);
   QObject::connect(&instance, &TSingleInstance::instanceMessage, &form, &TFormVrell::BringToFront);
@@ -174,7 +200,8 @@ int RunMainWindow(TQtUserInterface& ui, TSingleInstance& instance,
   // line's choice holds for this run only.
   form.SetDisplay(start.Display, options.Zoom, options.FullScreen);
   MarkStartStage("window");
-  const bool created = form.FormCreate(HomeFolder + "vrell.kp8");
+  const bool created = form.FormCreate(HomeFolder + "vrell.kp8",
+                                       language.Language == kEnglish ? "" : language.Language);
   MarkStartStage("engine");
   // Switch scanning as the settings ask, or as the command line asks for
   // this run.
@@ -183,8 +210,10 @@ int RunMainWindow(TQtUserInterface& ui, TSingleInstance& instance,
   std::unique_ptr<TDlgAbout> about;
   std::unique_ptr<TFormHelp> help;
   form.SetWindowsMaker([&] {
-    const QUrl manual = QUrl::fromLocalFile(QString::fromStdString(HomeFolder) + "manual.html");
+    const QUrl manual = QUrl::fromLocalFile(ManualFile(HomeFolder, language.Language));
     about = std::make_unique<TDlgAbout>(manual, ui.Cursors(), &form);
+    about->ShowLanguageChoice(language.Stored);
+    about->LanguageChosen = language.Choose;
     help = std::make_unique<TFormHelp>(&form);
     help->chkVoice->setChecked(speakers.VoiceOn());
     QObject::connect(help->chkVoice, &QCheckBox::toggled, &speakers, &TSoundSwitch::SetVoiceOn);
@@ -209,7 +238,8 @@ int RunMainWindow(TQtUserInterface& ui, TSingleInstance& instance,
 
 // Everything after the settings: the display's colours, the one running
 // game, the data files, then the windows.
-int RunGame(TQtUserInterface& ui, const TCommandLineOptions& options, TStartSettings& start) {
+int RunGame(TQtUserInterface& ui, const TCommandLineOptions& options,
+            const TLanguageChoice& language, TStartSettings& start) {
   if (!CheckDisplayColors(ui)) return 1;
   TSingleInstance instance;
   const TSingleInstance::TResult lock = instance.Acquire();
@@ -221,7 +251,7 @@ int RunGame(TQtUserInterface& ui, const TCommandLineOptions& options, TStartSett
   }
   if (!CheckRequiredFiles(start.Folders, ui)) return 1;
   MarkStartStage("data_files");
-  return RunMainWindow(ui, instance, options, start);
+  return RunMainWindow(ui, instance, options, language, start);
 }
 
 }  // namespace
@@ -239,7 +269,22 @@ int RunProgram(int argc, char** argv) {
   MarkStartStage("main");
   // The command line is settled before anything needs a display, so help,
   // version and usage mistakes answer without one and never show a window.
-  const TCommandLine commandLine = ParseCommandLine(ProcessArguments(argc, argv));
+  const QStringList arguments = ProcessArguments(argc, argv);
+  TCommandLine commandLine = ParseCommandLine(arguments);
+  std::unique_ptr<ISettingsStore> store = OpenSettingsStore();
+  TLanguageChoice language;
+  language.Stored = ReadLanguageSetting(*store);
+  language.Language =
+      ChooseLanguage(commandLine.Options.Language, language.Stored, ProcessEnvironment);
+  language.Choose = [&store](const std::string& code) { WriteLanguageSetting(*store, code); };
+  if (commandLine.Exit && !commandLine.Output.empty() && language.Language != kEnglish) {
+    // The help in the family's language: the catalogues need an
+    // application object, and a core one needs no display.
+    QCoreApplication core(argc, argv);
+    TTranslations translations;
+    translations.Install(language.Language, TranslationsFolder());
+    commandLine = ParseCommandLine(arguments);
+  }
   if (commandLine.Exit) {
     std::fputs(commandLine.Output.c_str(), stdout);
     std::fputs(commandLine.Error.c_str(), stderr);
@@ -247,20 +292,27 @@ int RunProgram(int argc, char** argv) {
   }
   const TCommandLineOptions& options = commandLine.Options;
   static_assert(kMaxZoom == kLargestZoom, "the option and the window agree on the zoom's range");
-  if (options.ExportPicturesFolder) return ExportPictures(argc, argv, options);
+  if (options.ExportPicturesFolder) {
+    store.reset();
+    return ExportPictures(argc, argv, options);
+  }
 
   // Whole-number scaling keeps every game pixel a sharp square of screen
   // pixels on high-density screens.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   TVrellApplication app(argc, argv);
   NameApplication();
+  // Only the chosen language's catalogues are loaded; in Hebrew the windows
+  // read right to left (the game's view and pictures are not mirrored).
+  TTranslations translations;
+  translations.Install(language.Language, TranslationsFolder());
+  if (IsRightToLeft(language.Language)) QApplication::setLayoutDirection(Qt::RightToLeft);
   InstallFontSubstitutes();
   InstallZoomStyle();
   TQtUserInterface ui(TMainWindowCore::ApplicationTitle());
   app.OnEscapedError = [&ui](const std::string& text) { ui.ShowUnhandledError(text); };
 
   MarkStartStage("application");
-  std::unique_ptr<ISettingsStore> store = OpenSettingsStore();
   TStartSettings start = ReadStartSettings(*store, ui);
   if (start.Failed) {
     WriteSettings(*store, ShowSplash);
@@ -268,7 +320,7 @@ int RunProgram(int argc, char** argv) {
   }
   const TDisplaySettings displayRead = start.Display;
   const TSoundSettings soundRead = start.Sound;
-  const int exitCode = RunGame(ui, options, start);
+  const int exitCode = RunGame(ui, options, language, start);
 
   // The module's end: the start-up option goes back into the store. The
   // zoom and fullscreen the family chose with the keys; a choice made only

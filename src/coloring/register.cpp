@@ -19,7 +19,8 @@ std::unique_ptr<TRoom> MakeColoringRoom(std::string_view id) {
     return std::make_unique<TVrellRoom>(id);
   } catch (const std::exception& e) {
     if (World != nullptr)
-      World->UI().MessageBox(TMessageKind::Error, TMessageButtons::Ok, e.what());
+      World->UI().MessageBox(TMessageKind::Error, TMessageButtons::Ok,
+                             World->UI().Translate(TTextKind::Message, e.what()));
     throw;
   }
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "base/exceptions.h"
+#include "base/messages.h"
 #include "base/text.h"
 #include "coloring/catalogue.h"
 #include "coloring/vrell_room.h"
@@ -153,10 +154,10 @@ bool TVrellRoom::Erase() {
   const bool ctrl = WorldFlag(wfCtrl);
   const bool wasFull = ObjectCount == kMaxObjects;
   if (shift) {
-    const std::string question =
-        ctrl ? "Remove all coloring in scene?" : "Delete all objects in scene?";
-    if (World == nullptr || World->UI().MessageBox(TMessageKind::Confirm, TMessageButtons::YesNo,
-                                                   question) != TAnswer::Yes) {
+    if (World == nullptr ||
+        World->UI().MessageBox(TMessageKind::Confirm, TMessageButtons::YesNo,
+                               World->Text(ctrl ? kMsgRemoveAllColoring : kMsgDeleteAllObjects)) !=
+            TAnswer::Yes) {
       return false;
     }
   }

@@ -322,7 +322,7 @@ void TDiskOpsRoom::LoadSlot(TWorld& world, int n) {
   if (SlotSurface(n) == nullptr) return;
   if (!GameSettled) {
     GameSettled = world.UI().MessageBox(TMessageKind::Confirm, TMessageButtons::YesNo,
-                                        LoadResString(kMsgAbandonGame)) == TAnswer::Yes;
+                                        world.Text(kMsgAbandonGame)) == TAnswer::Yes;
   }
   if (!GameSettled) return;
   if (world.Load(SlotName(n))) world.PlaySound(TSound::Load);
@@ -357,7 +357,7 @@ void TDiskOpsRoom::SaveIntoEmptySlot(TWorld& world) {
 
 void TDiskOpsRoom::AskToQuit(TWorld& world) {
   if (world.UI().MessageBox(TMessageKind::Confirm, TMessageButtons::YesNo,
-                            LoadResString(kMsgReallyQuit)) == TAnswer::Yes) {
+                            world.Text(kMsgReallyQuit)) == TAnswer::Yes) {
     world.Flags |= wfQuit;
   }
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "base/exceptions.h"
+#include "base/messages.h"
 #include "engine/globals.h"
 #include "engine/room.h"
 #include "engine/world.h"
@@ -48,8 +49,12 @@ bool TMainWindowCore::Create(F&& openLibrary) {
     StartWorld();
     return true;
   } catch (const std::exception& e) {
+    // The title and the reason are filled into the translated sentence in
+    // that order.
+    const std::string text = FormatMessage(
+        UI_.Translate(TTextKind::Message, LoadResString(kMsgStartProblem)), ApplicationTitle());
     UI_.MessageBox(TMessageKind::Plain, TMessageButtons::Ok,
-                   ApplicationTitle() + " encountered a problem on start-up: " + e.what());
+                   FormatMessage(text, UI_.Translate(TTextKind::Message, e.what())));
     StartupFailed_ = true;
     return false;
   }

@@ -32,7 +32,8 @@ void TNameTable::Parse(const std::string& text) {
 
 std::string TNameTable::Name(const std::string& item) const {
   const auto found = Names_.find(item);
-  return found != Names_.end() ? found->second : item;
+  if (found == Names_.end()) return item;
+  return Translate ? Translate(item, found->second) : found->second;
 }
 
 std::string TNameTable::Name(const TFocusItem& item) const {

@@ -74,7 +74,9 @@ void TRoom::Leave() {
 }
 
 void TRoom::RunScript(const std::string& scriptName, const std::string&) {
-  throw StdException(FormatMessage(LoadResString(kMsgUnknownScript), scriptName));
+  const std::string format =
+      World != nullptr ? World->Text(kMsgUnknownScript) : LoadResString(kMsgUnknownScript);
+  throw StdException(FormatMessage(format, scriptName));
 }
 
 bool TRoom::ControlEvent(TControlBox&, int) {

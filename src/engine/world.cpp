@@ -84,17 +84,17 @@ void TWorld::Start() {
       try {
         file = FileLayer().Open(autoSave);
       } catch (const StreamError& e) {
-        problem = "The saved game could not be loaded.\r\n\r\n" + std::string(e.what());
+        problem = Text(kMsgGameNotLoaded) + "\r\n\r\n" + std::string(e.what());
       }
       if (file != nullptr) loaded = ReadSavedGame(*file);
     } catch (const std::exception& e) {
-      problem = e.what();
+      problem = UI_.Translate(TTextKind::Message, e.what());
     }
     if (!loaded) {
       const std::string kept = KeepDamagedFile(autoSave);
       AutoSaveHeld_ = kept.empty();
       if (!kept.empty() && !problem.empty()) {
-        problem += "\r\n\r\nIt has been kept as \"" + kept + "\". The pictures start afresh.";
+        problem += "\r\n\r\n" + FormatMessage(Text(kMsgKeptAside), kept);
       }
       if (!problem.empty()) UI_.MessageBox(TMessageKind::Error, TMessageButtons::Ok, problem);
     }
@@ -185,7 +185,8 @@ bool TWorld::IsInactive() const {
 
 void TWorld::ReportError(const std::string& message) {
   const TAnswer answer =
-      UI_.MessageBox(TMessageKind::Error, TMessageButtons::YesNo, message + "\r\n\r\nQuit game?");
+      UI_.MessageBox(TMessageKind::Error, TMessageButtons::YesNo,
+                     UI_.Translate(TTextKind::Message, message) + "\r\n\r\n" + Text(kMsgQuitGame));
   if (answer == TAnswer::Yes) Flags |= wfQuit;
 }
 
@@ -193,10 +194,14 @@ void TWorld::QuitScript(std::uint8_t kind) {
   if (kind == 1) {
     Flags |= wfQuit;
   } else if (kind == 2) {
-    const TAnswer answer = UI_.MessageBox(TMessageKind::Confirm, TMessageButtons::YesNo,
-                                          "Do you really want to quit the game?");
+    const TAnswer answer =
+        UI_.MessageBox(TMessageKind::Confirm, TMessageButtons::YesNo, Text(kMsgReallyQuit));
     if (answer == TAnswer::Yes) Flags |= wfQuit;
   }
+}
+
+std::string TWorld::Text(std::uint16_t number) const {
+  return UI_.Translate(TTextKind::Message, LoadResString(number));
 }
 
 }  // namespace vrell

@@ -156,6 +156,8 @@ class TWorld {
   void SayName(std::string_view item) const;
 
   IUserInterface& UI() const { return UI_; }
+  // Message Number of the message table in the game's language.
+  std::string Text(std::uint16_t number) const;
   IMainWindow* MainWindow() const { return MainWindow_; }
   void SetMainWindow(IMainWindow* mainWindow) { MainWindow_ = mainWindow; }
   const TIDList& Rooms() const { return Rooms_; }

@@ -107,7 +107,7 @@ void TWorld::GoRoom(const std::string& name) {
     ReportingErrors(*this, "GoRoom: exception D caught", [&] { next->Show(WorkSurface); });
 
     try {
-      UI_.SetCaption(next->GetCaption());
+      UI_.SetCaption(UI_.Translate(TTextKind::RoomCaption, next->GetCaption()));
       CurrentRoom = next;
       // Whatever led here (a thumbnail, the title, going back, a script),
       // the framed thumbnail is the picture shown.

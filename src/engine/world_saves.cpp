@@ -105,8 +105,8 @@ bool TWorld::Save(const std::string& slot, TKP8ImageData* picture) {
     // moved aside then; it must not be overwritten.
     if (KeepDamagedFile(fileName).empty()) {
       UI_.MessageBox(TMessageKind::Error, TMessageButtons::Ok,
-                     "The game could not be saved.\r\n\r\nThe saved game \"" + fileName +
-                         "\" could not be read and is left as it is.");
+                     Text(kMsgGameNotSaved) + "\r\n\r\n" +
+                         FormatMessage(Text(kMsgSavedGameLeftAsIs), fileName));
       return false;
     }
     AutoSaveHeld_ = false;
@@ -119,16 +119,15 @@ bool TWorld::Save(const std::string& slot, TKP8ImageData* picture) {
     WriteFileSafely(fileName, bytes.Bytes());
   } catch (const StreamError& e) {
     UI_.MessageBox(TMessageKind::Error, TMessageButtons::Ok,
-                   "The game could not be saved.\r\n\r\n" + std::string(e.what()));
+                   Text(kMsgGameNotSaved) + "\r\n\r\n" + std::string(e.what()));
     return false;
   }
   if (!pictureBytes.empty()) {
     try {
       WriteFileSafely(SlotPictureFileName(fileName), pictureBytes);
     } catch (const StreamError& e) {
-      UI_.MessageBox(
-          TMessageKind::Error, TMessageButtons::Ok,
-          "The picture of the saved game could not be kept.\r\n\r\n" + std::string(e.what()));
+      UI_.MessageBox(TMessageKind::Error, TMessageButtons::Ok,
+                     Text(kMsgSlotPictureNotKept) + "\r\n\r\n" + std::string(e.what()));
     }
   }
   return true;
@@ -160,7 +159,7 @@ bool TWorld::Load(const std::string& slot) {
     file = FileLayer().Open(fileName);
   } catch (const StreamError& e) {
     UI_.MessageBox(TMessageKind::Error, TMessageButtons::Ok,
-                   "The saved game could not be loaded.\r\n\r\n" + std::string(e.what()));
+                   Text(kMsgGameNotLoaded) + "\r\n\r\n" + std::string(e.what()));
     return false;
   }
   return ReadSavedGame(*file);

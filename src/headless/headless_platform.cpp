@@ -106,4 +106,9 @@ void THeadlessUserInterface::SetCaption(const std::string& caption) {
   if (Listener.Caption) Listener.Caption(caption);
 }
 
+std::string THeadlessUserInterface::Translate(TTextKind kind, const std::string& english) {
+  const auto found = Translations.find({kind, english});
+  return found == Translations.end() ? english : found->second;
+}
+
 }  // namespace vrell::headless

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -134,6 +135,8 @@ class THeadlessUserInterface : public IUserInterface {
   }
   IDisplay& Display() override { return HeadlessDisplay; }
   ISoundOutput* Sound() override { return Speakers ? &Sounds : nullptr; }
+  // From the table when it has the text, else the English.
+  std::string Translate(TTextKind kind, const std::string& english) override;
 
   TListener Listener;
   // Events that arrive while the program lets pending messages through.
@@ -155,6 +158,8 @@ class THeadlessUserInterface : public IUserInterface {
   THeadlessSound Sounds;
   // Off: the program has no speakers at all.
   bool Speakers = true;
+  // The translations a test gives, by kind and English text; empty: English.
+  std::map<std::pair<TTextKind, std::string>, std::string> Translations;
 
  private:
   bool Record_;

@@ -58,6 +58,11 @@ struct TKeyStroke {
 };
 constexpr std::uint8_t kShiftStateDouble = 0x40;
 
+// The kinds of the program's own texts, each a part of the translation
+// catalogues of its own: the message table (base/messages.h) and the rooms'
+// captions (the room script's).
+enum class TTextKind { Message, RoomCaption };
+
 class IUserInterface {
  public:
   virtual ~IUserInterface() = default;
@@ -91,6 +96,14 @@ class IUserInterface {
 
   // The speakers; null when the program has none (it stays silent).
   virtual ISoundOutput* Sound() { return nullptr; }
+
+  // English in the game's language, looked up by the English text itself;
+  // a text with no translation (or in English) answers itself. Every text
+  // is translated whole, before anything is filled into it or joined to it.
+  virtual std::string Translate(TTextKind kind, const std::string& english) {
+    (void)kind;
+    return english;
+  }
 };
 
 // What rooms ask of the main window itself. The platform-independent half of
@@ -113,9 +126,9 @@ void RunGuarded(IUserInterface& ui, F&& action) {
   try {
     action();
   } catch (const std::exception& error) {
-    ui.ShowUnhandledError(error.what());
+    ui.ShowUnhandledError(ui.Translate(TTextKind::Message, error.what()));
   } catch (...) {
-    ui.ShowUnhandledError("Unknown error");
+    ui.ShowUnhandledError(ui.Translate(TTextKind::Message, "Unknown error"));
   }
 }
 

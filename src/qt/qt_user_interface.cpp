@@ -139,6 +139,11 @@ void TQtUserInterface::SetCaption(const std::string& caption) {
   if (MainWindow_) MainWindow_->setWindowTitle(QString::fromStdString(caption));
 }
 
+std::string TQtUserInterface::Translate(TTextKind kind, const std::string& english) {
+  const char* context = kind == TTextKind::RoomCaption ? "Rooms" : "Messages";
+  return QCoreApplication::translate(context, english.c_str()).toStdString();
+}
+
 IPaletteDevice& TQtUserInterface::ViewDevice() {
   if (View_) return *View_;
   return OffscreenView_;

@@ -48,6 +48,9 @@ class TQtUserInterface : public QObject, public IUserInterface {
   std::uint32_t TickCount() override;
   bool IsMainWindowActive() override;
   void SetCaption(const std::string& caption) override;
+  // From the installed catalogues: the message table in the context
+  // "Messages", the rooms' captions in "Rooms".
+  std::string Translate(TTextKind kind, const std::string& english) override;
   IPaletteDevice& ViewDevice() override;
   IPaletteDevice& ThumbDevice(int index) override;
   IDisplay& Display() override { return Display_; }

@@ -122,8 +122,9 @@ TFolders LocateFolders(ISettingsStore& store, const std::string& programFile) {
 
 bool CheckRequiredFiles(const TFolders& folders, IUserInterface& ui) {
   auto missing = [&ui](const std::string& name) {
-    ui.MessageBox(TMessageKind::Error, TMessageButtons::Ok,
-                  FormatMessage(LoadResString(kMsgFileMissing), name));
+    ui.MessageBox(
+        TMessageKind::Error, TMessageButtons::Ok,
+        FormatMessage(ui.Translate(TTextKind::Message, LoadResString(kMsgFileMissing)), name));
     return false;
   };
   const std::string library = folders.HomeFolder + "vrell.kp8";

@@ -46,6 +46,10 @@ TEST(CommandLine, AcceptedOptions) {
   EXPECT_EQ(Parse({"--scan", "one"}).Options.Scanning, 1);
   EXPECT_EQ(Parse({"--scan=two"}).Options.Scanning, 2);
   EXPECT_FALSE(Parse({}).Options.Scanning);
+  EXPECT_FALSE(Parse({}).Options.Language.has_value());
+  EXPECT_EQ(Parse({"--lang", "pt_BR"}).Options.Language, "pt_BR");
+  EXPECT_EQ(Parse({"--lang=he"}).Options.Language, "he");
+  EXPECT_EQ(Parse({"-lang", "en"}).Options.Language, "en");
 }
 
 // Qt's standard options are Qt's to read: a session manager restores the game
@@ -85,8 +89,9 @@ TEST(CommandLine, HelpAndVersionEndWithoutError) {
   EXPECT_TRUE(help.Exit);
   EXPECT_EQ(help.ExitCode, 0);
   EXPECT_TRUE(help.Error.empty());
-  for (const char* option : {"--zoom <N>", "--fullscreen", "--no-sound", "--export-pictures <DIR>",
-                             "--scale <N>", "--scan <one|two>", "--version", "--help"})
+  for (const char* option :
+       {"--zoom <N>", "--fullscreen", "--no-sound", "--export-pictures <DIR>", "--scale <N>",
+        "--scan <one|two>", "--lang <CODE>", "--version", "--help"})
     EXPECT_NE(help.Output.find(option), std::string::npos) << option;
   // Help wins over a mistake further on, as a person asking for it expects.
   EXPECT_EQ(Parse({"--help", "--zoom", "99"}).ExitCode, 0);
@@ -123,6 +128,11 @@ TEST(CommandLine, MistakesEndWithCodeTwoAndSayWhat) {
       {{"--export-pictures", "x", "--scale", "17"}, "Bad value '17' for --scale"},
       {{"--scan", "three"}, "Bad value 'three' for --scan"},
       {{"--scan", "one", "--scan", "two"}, "'--scan' given twice"},
+      {{"--lang", "pt"},
+       "Unknown language 'pt' for --lang: give one of en, de, fr, es, it, "
+       "pt_BR, nl, pl, sv, tr, ru, el, he."},
+      {{"--lang", "DE"}, "Unknown language 'DE'"},
+      {{"--lang", "de", "--lang", "fr"}, "'--lang' given twice"},
   };
   for (const auto& c : cases) {
     const TCommandLine line = Parse(c.Arguments);

@@ -223,3 +223,44 @@ TEST_F(TAboutFixture, PromisesNothingThePackagesLicenceDoesNotGive) {
 
 }  // namespace
 }  // namespace vrell
+
+namespace vrell {
+namespace {
+
+// Right to left, the windows placed by position read as their mirror
+// images, at every zoom; the language list stores what a parent picks.
+TEST(RightToLeft, TheAboutAndInstructionsWindowsAreMirrored) {
+  struct TDirection {
+    TDirection() { QApplication::setLayoutDirection(Qt::RightToLeft); }
+    ~TDirection() { QApplication::setLayoutDirection(Qt::LeftToRight); }
+  } rightToLeft;
+  TCursorTable cursors;
+  TDlgAbout about(QUrl(), cursors);
+  TFormHelp help;
+  EXPECT_EQ(about.cmdOK->geometry(), QRect(427 - 342 - 75, 248, 75, 25));
+  EXPECT_EQ(about.Image1->geometry(), QRect(427 - 21 - 61, 20, 61, 61));
+  EXPECT_EQ(about.cboLanguage->geometry(), QRect(403 - 216 - 175, 190, 175, 24));
+  // The name between the frame and the emblem, now on its left.
+  EXPECT_LT(about.Title->geometry().right(), about.Image1->x());
+  EXPECT_GT(about.Title->x(), about.Bevel1->x());
+  about.Rezoom(1, 2);
+  EXPECT_EQ(about.cmdOK->geometry(), QRect(2 * 10, 2 * 248, 2 * 75, 2 * 25));
+  EXPECT_LT(about.Title->geometry().right(), about.Image1->x());
+  EXPECT_EQ(help.cmdPrev->geometry(), QRect(290 - 16 - 65, 104, 65, 21));
+
+  std::vector<std::string> chosen;
+  about.LanguageChosen = [&chosen](const std::string& code) { chosen.push_back(code); };
+  about.ShowLanguageChoice("pt_BR");
+  EXPECT_EQ(about.cboLanguage->currentText(), QString::fromUtf8("Portugu\u00eas (Brasil)"));
+  about.ShowLanguageChoice("xx");
+  EXPECT_EQ(about.cboLanguage->currentIndex(), 0);
+  EXPECT_TRUE(chosen.empty());
+  for (int index : {about.cboLanguage->findData("he"), 0}) {
+    about.cboLanguage->setCurrentIndex(index);
+    emit about.cboLanguage->activated(index);
+  }
+  EXPECT_EQ(chosen, (std::vector<std::string>{"he", ""}));
+}
+
+}  // namespace
+}  // namespace vrell

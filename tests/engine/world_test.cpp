@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "base/messages.h"
 #include "base/stream.h"
 #include "engine/globals.h"
 #include "engine/hit_box.h"
@@ -335,6 +336,39 @@ TEST_F(WorldTest, QuitRequests) {
   Game.Flags = 0;
   Game.QuitScript(1);
   EXPECT_NE(Game.Flags & wfQuit, 0);
+}
+
+// Each text is translated whole before it is joined or filled in: the
+// sentence and the question of an error, the reason of a failed save, the
+// caption of a room, a text of the table that an error carries.
+TEST_F(WorldTest, TextsAreTranslatedBeforeTheyAreJoined) {
+  using enum TTextKind;
+  UI.Translations = {
+      {{Message, "Quit game?"}, "Spiel beenden?"},
+      {{Message, "Do you really want to quit the game?"}, "Wirklich aufh\u00f6ren?"},
+      {{Message, "Saved game is damaged."}, "Das Spiel ist besch\u00e4digt."},
+      {{Message, "The saved game could not be loaded."}, "Nicht geladen."},
+      {{Message, "The game could not be saved."}, "Nicht gespeichert."},
+      {{RoomCaption, "Picture"}, "Bild"},
+  };
+  Room("A").SetCaption("Picture");
+  Game.GoRoom("A");
+  EXPECT_EQ(UI.Caption, "Bild");
+  Game.QuitScript(2);
+  Game.ReportError("Saved game is damaged.");
+  Game.ReportError("oops");
+  EXPECT_FALSE(Game.Load("7"));
+  std::filesystem::create_directory(Game.SlotFileName("2") + ".tmp");
+  EXPECT_FALSE(Game.Save("2"));
+  const std::vector<std::string> texts = BoxTexts();
+  ASSERT_EQ(texts.size(), 5u);
+  EXPECT_EQ(texts[0], "Wirklich aufh\u00f6ren?");
+  EXPECT_EQ(texts[1], "Das Spiel ist besch\u00e4digt.\r\n\r\nSpiel beenden?");
+  EXPECT_EQ(texts[2], "oops\r\n\r\nSpiel beenden?");
+  EXPECT_EQ(texts[3].rfind("Nicht geladen.\r\n\r\n", 0), 0u) << texts[3];
+  EXPECT_EQ(texts[4].rfind("Nicht gespeichert.\r\n\r\n", 0), 0u) << texts[4];
+  // English with no table: the texts as they always were.
+  EXPECT_EQ(LoadResString(kMsgQuitGame), "Quit game?");
 }
 
 // --- saved games ---------------------------------------------------------

@@ -26,7 +26,9 @@ for file in usr/games/vrell usr/lib/games/vrell/vrell usr/lib/games/vrell/vrell.
     usr/share/man/man6/vrell.6.gz usr/share/doc/vrell/copyright usr/share/doc/vrell/changelog.gz \
     usr/share/icons/hicolor/scalable/apps/vrell.svg usr/share/icons/hicolor/16x16/apps/vrell.png \
     usr/share/icons/hicolor/256x256/apps/vrell.png usr/lib/games/vrell/vrell-de.kp8 \
-    usr/lib/games/vrell/vrell-he.kp8 usr/lib/games/vrell/manual.html; do
+    usr/lib/games/vrell/vrell-he.kp8 usr/lib/games/vrell/manual.html \
+    usr/lib/games/vrell/translations/vrell_de.qm usr/lib/games/vrell/translations/vrell_he.qm \
+    usr/lib/games/vrell/translations/vrell_qt_el.qm; do
   grep -q " ./$file\( \|$\)" "$work/list" || { echo "missing from the package: /$file"; exit 1; }
 done
 # The family manual in every language shipped (the list the build uses).

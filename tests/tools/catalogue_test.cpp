@@ -2,6 +2,7 @@
 // shipped catalogues complete for every text that comes from the data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -11,6 +12,7 @@
 #include "catalogue.h"
 #include "languages.h"
 #include "pixel_font.h"
+#include "pseudo.h"
 #include "voice.h"
 
 namespace vrell::pipeline {
@@ -135,6 +137,73 @@ TEST(ShippedCatalogues, AreCompleteForEveryTextOfTheData) {
     EXPECT_NO_THROW(CheckNameTable(spoken, catalogue.FileName));
     ASSERT_NO_THROW(TranslatedNames(names, catalogue));
   }
+}
+
+// The placeholders of a text (%1, %2, %n, %s), in order of their numbers.
+std::multiset<std::string> Placeholders(const std::string& text) {
+  static const std::regex placeholder("%[0-9ns]");
+  std::multiset<std::string> found;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder);
+       it != std::sregex_iterator(); ++it)
+    found.insert(it->str());
+  return found;
+}
+
+// Every context, not only the data's: each catalogue holds the same
+// messages (lupdate was run for all of them), none gone, each finished and
+// with the placeholders of its source; our entries for Qt's own texts are
+// finished too.
+TEST(ShippedCatalogues, EveryLanguageHasEveryTextOfEveryContext) {
+  std::set<std::string> expected;
+  std::string first;
+  for (const std::string& language : ShippedLanguages()) {
+    SCOPED_TRACE(language);
+    const TCatalogue catalogue = ReadCatalogue(kRoot + "/translations/vrell_" + language + ".ts");
+    std::set<std::string> messages;
+    for (const TCatalogueMessage& message : catalogue.Messages) {
+      const std::string where = catalogue.FileName + ":" + std::to_string(message.Line);
+      EXPECT_FALSE(message.Gone) << where << ": run lupdate with -no-obsolete";
+      EXPECT_TRUE(message.Finished) << where;
+      EXPECT_EQ(Placeholders(message.Translation), Placeholders(message.Source)) << where;
+      messages.insert(message.Context + "|" + message.Source + "|" + message.Comment);
+    }
+    if (first.empty()) {
+      first = language;
+      expected = messages;
+      for (const char* context :
+           {"AboutWindow", "CommandLine", "InstructionsWindow", "MainWindow", "Messages",
+            "Pictures", "Rooms", kPictureWordsContext, kItemNamesContext})
+        EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [&](const std::string& m) {
+          return m.starts_with(std::string(context) + "|");
+        })) << context;
+    } else {
+      EXPECT_EQ(messages, expected) << "differs from " << first;
+    }
+  }
+  for (const auto& entry : fs::directory_iterator(kRoot + "/translations/qt")) {
+    const TCatalogue catalogue = ReadCatalogue(entry.path().string());
+    EXPECT_FALSE(catalogue.Messages.empty()) << catalogue.FileName;
+    for (const TCatalogueMessage& message : catalogue.Messages)
+      EXPECT_TRUE(message.Finished && !message.Translation.empty())
+          << catalogue.FileName << ":" << message.Line;
+  }
+}
+
+TEST(PseudoLanguage, MarksAndAccentsEveryTextButKeepsItsWorkings) {
+  EXPECT_EQ(PseudoText("Picture %1 %2.png"),
+            "[\u00bb\u00de\u00ee\u00e7\u0163\u00fc\u0155\u00e9 %1 %2.\u00fe\u00f1\u011d\u00ab]");
+  EXPECT_EQ(PseudoText("&Yes?\n%s"), "[\u00bb&\u00dd\u00e9\u0161?\n%s\u00ab]");
+  const TCatalogue pseudo = ParseCatalogue(
+      PseudoCatalogue(ParseCatalogue(
+          "<TS><context><name>A</name><message><source>a &lt;b&gt; &amp; \"c\"</source>"
+          "<comment>x</comment><translation>z</translation></message>"
+          "<message><source>old</source><translation type=\"vanished\">y</translation>"
+          "</message></context></TS>",
+          "in.ts")),
+      "pseudo.ts");
+  ASSERT_EQ(pseudo.Messages.size(), 1u);
+  EXPECT_EQ(pseudo.Translate("A", "a <b> & \"c\"", "x"),
+            "[\u00bb\u00e0 <\u0180> & \"\u00e7\"\u00ab]");
 }
 
 // lupdate keeps the data's texts in the catalogues because the app's

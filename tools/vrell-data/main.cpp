@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "base/whole_file.h"
 #include "data_build.h"
 #include "languages.h"
+#include "pseudo.h"
 #include "sound_effects.h"
 #include "voice.h"
 
@@ -30,6 +32,12 @@ int main(int argc, char** argv) {
       std::fputs(vrell::pipeline::DataTextsSource(args[1]).c_str(), stdout);
       return 0;
     }
+    if (args.size() == 3 && args[0] == "pseudo") {
+      const std::string text =
+          vrell::pipeline::PseudoCatalogue(vrell::pipeline::ReadCatalogue(args[1]));
+      vrell::WriteWholeFile(args[2], std::vector<std::uint8_t>(text.begin(), text.end()));
+      return 0;
+    }
     if (args.size() == 2 && args[0] == "sounds") {
       vrell::pipeline::WriteSoundEffects(args[1]);
       return 0;
@@ -50,6 +58,7 @@ int main(int argc, char** argv) {
                  "       vrell-data contact ASSETS_DIR PNG_DIR [TRANSLATIONS_DIR]\n"
                  "       vrell-data language ASSETS_DIR vrell_<code>.ts vrell-<code>.kp8\n"
                  "       vrell-data texts ASSETS_DIR\n"
+                 "       vrell-data pseudo vrell_<code>.ts PSEUDO.ts\n"
                  "       vrell-data sounds OUT_DIR\n"
                  "       vrell-data voice NAMES_FILE|vrell_<code>.ts VOICE OUT_DIR "
                  "[SPEECH_PROGRAM]\n");
