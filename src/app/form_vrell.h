@@ -10,6 +10,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -34,6 +35,7 @@ namespace vrell {
 class TFormHelp;
 class TDlgAbout;
 class TPictureActions;
+class TSoundSwitch;
 class TWindowActions;
 
 // Asked when the save on closing failed.
@@ -57,8 +59,10 @@ class TFormVrell : public QWidget {
   // never open them. The maker makes About before the instructions, the
   // order they have always been made in, and hands them to SetWindows.
   void SetWindowsMaker(std::function<void()> make);
-  // What the sound command (Ctrl+M) does: all sound off or on again.
-  void SetSoundToggle(std::function<void()> toggle) { ToggleSound_ = std::move(toggle); }
+  // The speakers the sound command (the speaker button, Ctrl+M) turns off
+  // and on again, and whose state the button shows; null for none (the
+  // button shows sound on, and the command does nothing).
+  void SetSoundSwitch(TSoundSwitch* sound);
 
   // How the window is shown (TWindowZoom): the stored choice, and the
   // command line's for this run.
@@ -87,9 +91,11 @@ class TFormVrell : public QWidget {
   QFrame* pnlFrame;
   TPaletteView* View;
   TPanelButton* pnlAbout;
-  // Undo and redo of the picture rooms, beside the view.
+  // Undo and redo of the picture rooms, beside the view, and the speaker
+  // (sound on or off) with them.
   TImageButton* btnUndo;
   TImageButton* btnRedo;
+  TImageButton* btnSound;
   QTimer* tmrTick;
   // Saving and printing pictures: the thumbnails' menu.
   TPictureActions* PictureActions;
@@ -128,6 +134,8 @@ class TFormVrell : public QWidget {
     RunGuarded(UI_, [this] { UpdateHistoryButtons(); });
   }
   void UpdateHistoryButtons();
+  void ShowSoundState();
+  std::array<TImageButton*, 3> ImageButtons() const { return {btnUndo, btnRedo, btnSound}; }
 
   TQtUserInterface& UI_;
   TMainWindowCore Core_;
@@ -135,7 +143,7 @@ class TFormVrell : public QWidget {
   TFormHelp* Help_ = nullptr;
   TDlgAbout* About_ = nullptr;
   std::function<void()> MakeWindows_;
-  std::function<void()> ToggleSound_;
+  QPointer<TSoundSwitch> Sound_;
   bool Started_ = false;
   bool Shown_ = false;
   bool Closed_ = false;

@@ -156,14 +156,15 @@ bool CheckDisplayColors(IUserInterface& ui) {
 
 // The main window, the About and instructions windows made when first
 // needed, and the message loop. Returns the exit code; `display` receives
-// the zoom and fullscreen the window ends with.
+// the zoom and fullscreen the window ends with. The sound switches are
+// written to Store as the family changes them.
 int RunMainWindow(TQtUserInterface& ui, TSingleInstance& instance,
                   const TCommandLineOptions& options, TDisplaySettings& display,
-                  TSoundSettings& sound) {
+                  const TSoundSettings& sound, ISettingsStore& store) {
   QCoreApplication::processEvents();
 
   // The speakers outlive the window; their clips load after its first paint.
-  TSoundSwitch speakers(QString::fromStdString(HomeFolder), sound, options.NoSound);
+  TSoundSwitch speakers(QString::fromStdString(HomeFolder), sound, options.NoSound, &store);
   ui.SetSound(&speakers.Speakers());
   TFormVrell form(ui);
   QObject::connect(&instance, &TSingleInstance::instanceMessage, &form, &TFormVrell::BringToFront);
@@ -185,7 +186,7 @@ int RunMainWindow(TQtUserInterface& ui, TSingleInstance& instance,
     form.SetWindows(help.get(), about.get());
   });
   if (!created) return 1;
-  form.SetSoundToggle([&speakers] { speakers.ToggleSound(); });
+  form.SetSoundSwitch(&speakers);
   speakers.Speakers().LoadAfterFirstPaint(form.View);
   form.show();
   form.activateWindow();
@@ -196,7 +197,6 @@ int RunMainWindow(TQtUserInterface& ui, TSingleInstance& instance,
                    &TFormVrell::CloseOnRequest);
   const int result = QApplication::exec();
   display = form.DisplaySettings();
-  sound = speakers.Settings();
   ui.SetSound(nullptr);
   return result;
 }
@@ -204,7 +204,7 @@ int RunMainWindow(TQtUserInterface& ui, TSingleInstance& instance,
 // Everything after the settings: the display's colours, the one running
 // game, the data files, then the windows.
 int RunGame(TQtUserInterface& ui, const TFolders& folders, const TCommandLineOptions& options,
-            TDisplaySettings& display, TSoundSettings& sound) {
+            TDisplaySettings& display, const TSoundSettings& sound, ISettingsStore& store) {
   if (!CheckDisplayColors(ui)) return 1;
   TSingleInstance instance;
   const TSingleInstance::TResult lock = instance.Acquire();
@@ -216,7 +216,7 @@ int RunGame(TQtUserInterface& ui, const TFolders& folders, const TCommandLineOpt
   }
   if (!CheckRequiredFiles(folders, ui)) return 1;
   MarkStartStage("data_files");
-  return RunMainWindow(ui, instance, options, display, sound);
+  return RunMainWindow(ui, instance, options, display, sound, store);
 }
 
 }  // namespace
@@ -262,16 +262,15 @@ int RunProgram(int argc, char** argv) {
     return 1;
   }
   const TDisplaySettings displayRead = start.Display;
-  const TSoundSettings soundRead = start.Sound;
-  const int exitCode = RunGame(ui, start.Folders, options, start.Display, start.Sound);
+  const int exitCode = RunGame(ui, start.Folders, options, start.Display, start.Sound, *store);
 
   // The module's end: the start-up option goes back into the store. The
   // zoom and fullscreen the family chose with the keys; a choice made only
   // on the command line is not kept. Only what changed is written, so a
-  // parent's change of the other value during the run stays.
+  // parent's change of the other value during the run stays. The sound
+  // switches were written as they changed.
   WriteSettings(*store, ShowSplash);
   WriteDisplaySettings(*store, start.Display, displayRead);
-  WriteSoundSettings(*store, start.Sound, soundRead);
   return exitCode;
 }
 
