@@ -112,7 +112,8 @@ if $sound_server; then
 fi
 export GAME="$PWD/$build/bin/vrell" FAIR="$PWD/$build/minimal_qt/fair_qt"
 export MINIMAL="$PWD/$build/minimal_qt/minimal_qt" TIMER="$PWD/$build/minimal_qt/launch_timer"
-export RUNS="$runs" CASE_TABLE="$PWD/$case_table"
+export RUNS="$runs" CASE_TABLE="$PWD/$case_table" GAME_ERRORS="$PWD/$build/startup-game-errors.txt"
+: >"$GAME_ERRORS"
 for entry in "${screens[@]}"; do
   # Lines of OUT: round, program (game:LABEL, fair or minimal), key, value.
   export OUT="$work/results-${entry#*:}"
@@ -124,7 +125,7 @@ for entry in "${screens[@]}"; do
         round=$i; [ "$i" -eq 0 ] && round=warm-up
         # The timer hands its environment on: the settings of a case reach the game alone.
         (for setting in "${envs[@]}"; do export "$setting"; done
-          "$TIMER" 5 "$GAME" "${argv[@]}" 2>/dev/null) |
+          "$TIMER" 5 "$GAME" "${argv[@]}" 2>>"$GAME_ERRORS") |
           awk -v r="$round" -v n="game:$label" -F= "{ print r, n, \$1, \$2 }" >>"$OUT"
       done <"$CASE_TABLE"
       for name in fair minimal; do
@@ -140,10 +141,20 @@ cpu=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 # The value of KEY for PROGRAM in each measured round, in round order.
-values() { awk -v p="$1" -v k="$2" '$1 != "warm-up" && $2 == p && $3 == k { print $1, $4 }' "$3" | sort -n | cut -d' ' -f2; }
+# A run that ended before its first frame or before the memory was read (-1)
+# counts in none of them.
+values() { awk -v p="$1" -v k="$2" '$1 != "warm-up" && $2 == p && $3 == k && $4 >= 0 { print $1, $4 }' "$3" | sort -n | cut -d' ' -f2; }
 value() { values "$@" | median; }
 # The ratio of each run of A to the run of B in the same round, then their median.
-ratio() { paste <(values "$1" "$3" "$4") <(values "$2" "$3" "$4") | awk '{ print $1 / $2 }' | median; }
+ratio() {
+  awk -v a="$1" -v b="$2" -v k="$3" '$1 != "warm-up" && $3 == k && $4 >= 0 {
+      if ($2 == a) x[$1] = $4; if ($2 == b) y[$1] = $4 }
+    END { for (r in x) if (r in y) print x[r] / y[r] }' "$4" | median
+}
+# The runs of PROGRAM that ended early: no first frame, or gone before its
+# memory was read.
+failed() { awk -v p="$1" '$1 != "warm-up" && $2 == p && ($3 == "first_frame_ms" || $3 == "peak_rss_kb") && $4 < 0 { n[$1] = 1 }
+  END { print length(n) }' "$2"; }
 # The game's stages: the time from the mark before to each mark, per run.
 stages=(main application settings data_files window engine shown first_paint)
 stage_names=("before main" "Qt's application object" "settings" "display check, lock, data files"
@@ -176,6 +187,10 @@ row() { awk -v l="$1" -v a="$2" -v b="$3" -v c="$4" -v r="$5" -v s="$6" -v d="$7
       row "peak RSS after 5 s (MB), zoom $zoom" "$(value "$game" peak_rss_kb "$out")" \
         "$(value fair peak_rss_kb "$out")" "$(value minimal peak_rss_kb "$out")" \
         "$(ratio "$game" fair peak_rss_kb "$out")" "$(ratio "$game" minimal peak_rss_kb "$out")" 1024
+    done
+    for entry in "${screens[@]}"; do
+      early=$(failed "$game" "$work/results-${entry#*:}")
+      [ "$early" -eq 0 ] || echo "zoom ${entry#*:}: $early of $runs runs ended early (left out; see startup-game-errors.txt)"
     done
     if [ "$label" != "${labels[0]}" ]; then
       for entry in "${screens[@]}"; do
