@@ -21,13 +21,16 @@
 # the machine's load, so the ratio holds on a busy or a different machine),
 # and the median of each stage.
 #
-# Game cases, from the arguments or else CASES (default: plain), each a label
-# optionally followed by ':' and settings separated by ',': VAR=VALUE sets the
-# environment, anything starting with '-' is a command-line argument.
-# Shorthands:
+# Game cases, from the arguments or else CASES (default: plain and the three
+# sound cases), each a label optionally followed by ':' and settings
+# separated by ',': VAR=VALUE sets the environment, anything starting with
+# '-' is a command-line argument. Shorthands:
 #   plain              the game as the family starts it
 #   lang=XX            --lang XX
 #   sound-off-server   PULSE_SERVER=unix:/nonexistent (no sound server)
+#   sound-null-sink    a sound server of the script's own, with one null sink
+#                      (PulseAudio, private runtime folder, stopped at the end)
+#   no-sound           --no-sound
 # e.g. bench/startup.sh plain lang=de 'german:LANG=de_DE.UTF-8' sound-off-server
 # Every case after the first is also given as a ratio to the first.
 # Results worth keeping go, dated, into docs/measurements/startup.md.
@@ -36,15 +39,34 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${RUNS:-9}"
 build=build/bench-startup
-if [ $# -gt 0 ]; then cases=("$@"); else read -r -a cases <<<"${CASES:-plain}"; fi
+if [ $# -gt 0 ]; then
+  cases=("$@")
+else
+  read -r -a cases <<<"${CASES:-plain sound-off-server sound-null-sink no-sound}"
+fi
 read -r -a screens <<<"${SCREENS:-1024x768:1 1920x1080:2 3840x2160:4}"
+sound_server=false
+for spec in "${cases[@]}"; do [ "${spec%%:*}" = sound-null-sink ] && sound_server=true; done
 
-scripts/install-deps.sh build
+# The test set holds the sound server.
+if $sound_server; then scripts/install-deps.sh build test; else scripts/install-deps.sh build; fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DVRELL_BUILD_TESTS=OFF -DVRELL_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" --target vrell vrell-settings vrell_data >/dev/null
 cmake -S bench/minimal_qt -B "$build/minimal_qt" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build/minimal_qt" >/dev/null
+
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+work=$(mktemp -d)
+server_pid=""
+stop_server() {
+  if [ -n "$server_pid" ]; then kill "$server_pid" 2>/dev/null || true; fi
+  server_pid=""
+}
+trap 'stop_server; rm -rf "$work"' EXIT
+mkdir -p "$work/config/vrell" "$work/saves" "$work/runtime" "$work/pulse"
+chmod 700 "$work/runtime" "$work/pulse"
+null_sink_server="unix:$work/pulse/native"
 
 # One line per case, separated by '|': label, environment, arguments (words
 # separated by spaces).
@@ -58,6 +80,8 @@ for spec in "${cases[@]}"; do
     plain) ;;
     lang=*) args+=(--lang "${label#lang=}") ;;
     sound-off-server) env+=(PULSE_SERVER=unix:/nonexistent) ;;
+    sound-null-sink) env+=("PULSE_SERVER=$null_sink_server") ;;
+    no-sound) args+=(--no-sound) ;;
   esac
   IFS=',' read -r -a extra <<<"$settings"
   for setting in "${extra[@]}"; do
@@ -66,20 +90,30 @@ for spec in "${cases[@]}"; do
   printf '%s|%s|%s\n' "$label" "${env[*]}" "${args[*]}" >>"$case_table"
 done
 
-load_before=$(cut -d' ' -f1-3 /proc/loadavg)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/config/vrell" "$work/saves" "$work/runtime"
-chmod 700 "$work/runtime"
 # The About window stays closed at start, so the first frame is the title's.
 # Zoom 0 fits the screen.
 "$build/bin/vrell-settings" --file "$work/config/vrell/vrell.conf" \
   --string Directory "$work/saves" --integer SplashScreen 0 --integer Zoom 0
 
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+if $sound_server; then
+  # Its own runtime and state folders, so it meets no other server; a sink
+  # that plays into nothing, and no exit while idle between the starts.
+  PULSE_RUNTIME_PATH="$work/pulse" PULSE_STATE_PATH="$work/pulse-state" \
+    pulseaudio -n --daemonize=yes --exit-idle-time=-1 --load="module-null-sink sink_name=s" \
+    --load=module-native-protocol-unix 2>/dev/null
+  for ((i = 0; i < 100; i++)); do
+    PULSE_SERVER=$null_sink_server pactl info >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  PULSE_SERVER=$null_sink_server pactl info >/dev/null 2>&1 ||
+    { echo "the sound server did not start" >&2; exit 1; }
+  server_pid=$(cat "$work/pulse/pid")
+fi
 export GAME="$PWD/$build/bin/vrell" FAIR="$PWD/$build/minimal_qt/fair_qt"
 export MINIMAL="$PWD/$build/minimal_qt/minimal_qt" TIMER="$PWD/$build/minimal_qt/launch_timer"
-export RUNS="$runs" CASE_TABLE="$PWD/$case_table"
+export RUNS="$runs" CASE_TABLE="$PWD/$case_table" GAME_ERRORS="$PWD/$build/startup-game-errors.txt"
+: >"$GAME_ERRORS"
 for entry in "${screens[@]}"; do
   # Lines of OUT: round, program (game:LABEL, fair or minimal), key, value.
   export OUT="$work/results-${entry#*:}"
@@ -91,7 +125,7 @@ for entry in "${screens[@]}"; do
         round=$i; [ "$i" -eq 0 ] && round=warm-up
         # The timer hands its environment on: the settings of a case reach the game alone.
         (for setting in "${envs[@]}"; do export "$setting"; done
-          "$TIMER" 5 "$GAME" "${argv[@]}" 2>/dev/null) |
+          "$TIMER" 5 "$GAME" "${argv[@]}" 2>>"$GAME_ERRORS") |
           awk -v r="$round" -v n="game:$label" -F= "{ print r, n, \$1, \$2 }" >>"$OUT"
       done <"$CASE_TABLE"
       for name in fair minimal; do
@@ -101,15 +135,26 @@ for entry in "${screens[@]}"; do
       done
     done'
 done
+stop_server
 
 cpu=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 # The value of KEY for PROGRAM in each measured round, in round order.
-values() { awk -v p="$1" -v k="$2" '$1 != "warm-up" && $2 == p && $3 == k { print $1, $4 }' "$3" | sort -n | cut -d' ' -f2; }
+# A run that ended before its first frame or before the memory was read (-1)
+# counts in none of them.
+values() { awk -v p="$1" -v k="$2" '$1 != "warm-up" && $2 == p && $3 == k && $4 >= 0 { print $1, $4 }' "$3" | sort -n | cut -d' ' -f2; }
 value() { values "$@" | median; }
 # The ratio of each run of A to the run of B in the same round, then their median.
-ratio() { paste <(values "$1" "$3" "$4") <(values "$2" "$3" "$4") | awk '{ print $1 / $2 }' | median; }
+ratio() {
+  awk -v a="$1" -v b="$2" -v k="$3" '$1 != "warm-up" && $3 == k && $4 >= 0 {
+      if ($2 == a) x[$1] = $4; if ($2 == b) y[$1] = $4 }
+    END { for (r in x) if (r in y) print x[r] / y[r] }' "$4" | median
+}
+# The runs of PROGRAM that ended early: no first frame, or gone before its
+# memory was read.
+failed() { awk -v p="$1" '$1 != "warm-up" && $2 == p && ($3 == "first_frame_ms" || $3 == "peak_rss_kb") && $4 < 0 { n[$1] = 1 }
+  END { print length(n) }' "$2"; }
 # The game's stages: the time from the mark before to each mark, per run.
 stages=(main application settings data_files window engine shown first_paint)
 stage_names=("before main" "Qt's application object" "settings" "display check, lock, data files"
@@ -142,6 +187,10 @@ row() { awk -v l="$1" -v a="$2" -v b="$3" -v c="$4" -v r="$5" -v s="$6" -v d="$7
       row "peak RSS after 5 s (MB), zoom $zoom" "$(value "$game" peak_rss_kb "$out")" \
         "$(value fair peak_rss_kb "$out")" "$(value minimal peak_rss_kb "$out")" \
         "$(ratio "$game" fair peak_rss_kb "$out")" "$(ratio "$game" minimal peak_rss_kb "$out")" 1024
+    done
+    for entry in "${screens[@]}"; do
+      early=$(failed "$game" "$work/results-${entry#*:}")
+      [ "$early" -eq 0 ] || echo "zoom ${entry#*:}: $early of $runs runs ended early (left out; see startup-game-errors.txt)"
     done
     if [ "$label" != "${labels[0]}" ]; then
       for entry in "${screens[@]}"; do

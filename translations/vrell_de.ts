@@ -640,6 +640,10 @@ Für Erwachsene: Rechtsklick auf ein kleines Bild (oder Strg+S bzw. Strg+P im Bi
         <source>Close the game without saving it? What was done since it was last saved will be lost.</source>
         <translation>Das Spiel ohne Speichern schließen? Was seit dem letzten Speichern gemacht wurde, geht verloren.</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -640,6 +640,10 @@ Grown-ups: right-click a thumbnail (or press Ctrl+S or Ctrl+P in a picture) to s
         <source>Close the game without saving it? What was done since it was last saved will be lost.</source>
         <translation>Κλείσιμο χωρίς αποθήκευση; Ό,τι έγινε από την τελευταία αποθήκευση θα χαθεί.</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ήχος</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -640,6 +640,10 @@ Adultos: clic derecho en un dibujo pequeño (o Ctrl+S o Ctrl+P) para guardarlo o
         <source>Close the game without saving it? What was done since it was last saved will be lost.</source>
         <translation>¿Cerrar el juego sin guardarlo? Se perderá lo hecho desde la última vez que se guardó.</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

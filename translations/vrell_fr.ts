@@ -640,6 +640,10 @@ Pour les grands : clic droit sur une petite image (ou Ctrl+S ou Ctrl+P) pour l&a
         <source>Close the game without saving it? What was done since it was last saved will be lost.</source>
         <translation>Fermer le jeu sans l&apos;enregistrer ? Ce qui a été fait depuis le dernier enregistrement sera perdu.</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -640,6 +640,10 @@ Grown-ups: right-click a thumbnail (or press Ctrl+S or Ctrl+P in a picture) to s
         <source>Close the game without saving it? What was done since it was last saved will be lost.</source>
         <translation>לסגור את המשחק בלי לשמור? מה שנעשה מאז השמירה האחרונה יאבד.</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>צליל</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

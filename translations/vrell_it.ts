@@ -640,6 +640,10 @@ Adulti: clic destro su un disegno piccolo (o Ctrl+S o Ctrl+P) per salvarlo o sta
         <source>Close the game without saving it? What was done since it was last saved will be lost.</source>
         <translation>Chiudere il gioco senza salvarlo? Quello che è stato fatto dall&apos;ultimo salvataggio andrà perso.</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Suono</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

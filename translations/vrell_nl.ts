@@ -640,6 +640,10 @@ Volwassenen: klik rechts op een kleine tekening (of Ctrl+S of Ctrl+P) om hem op 
         <source>Close the game without saving it? What was done since it was last saved will be lost.</source>
         <translation>Het spel sluiten zonder op te slaan? Wat sinds de laatste keer opslaan is gedaan, gaat verloren.</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Geluid</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -640,6 +640,10 @@ Dorośli: prawy klik na małym obrazku (lub Ctrl+S albo Ctrl+P) zapisuje go lub 
         <source>Close the game without saving it? What was done since it was last saved will be lost.</source>
         <translation>Zamknąć grę bez zapisu? To, co zrobiono od ostatniego zapisu, przepadnie.</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Dźwięk</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -640,6 +640,10 @@ Adultos: clique com o botão direito num desenho pequeno (ou Ctrl+S ou Ctrl+P) p
         <source>Close the game without saving it? What was done since it was last saved will be lost.</source>
         <translation>Fechar o jogo sem salvar? O que foi feito desde a última vez que foi salvo será perdido.</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -640,6 +640,10 @@ Grown-ups: right-click a thumbnail (or press Ctrl+S or Ctrl+P in a picture) to s
         <source>Close the game without saving it? What was done since it was last saved will be lost.</source>
         <translation>Закрыть игру без сохранения? Всё, что сделано после последнего сохранения, пропадёт.</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Звук</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

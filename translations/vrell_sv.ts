@@ -640,6 +640,10 @@ Vuxna: högerklicka på en liten bild (eller Ctrl+S eller Ctrl+P) för att spara
         <source>Close the game without saving it? What was done since it was last saved will be lost.</source>
         <translation>Stänga spelet utan att spara? Det som gjorts sedan det sparades sist går förlorat.</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ljud</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

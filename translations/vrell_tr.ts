@@ -640,6 +640,10 @@ Büyükler: küçük bir resme sağ tıklayın (ya da Ctrl+S veya Ctrl+P) ve kay
         <source>Close the game without saving it? What was done since it was last saved will be lost.</source>
         <translation>Oyun kaydedilmeden kapatılsın mı? Son kayıttan beri yapılanlar kaybolacak.</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ses</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

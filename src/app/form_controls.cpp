@@ -6,6 +6,7 @@
 #include "app/form_help.h"
 #include "app/form_vrell.h"
 #include "app/picture_actions.h"
+#include "app/sound_switch.h"
 #include "app/window_actions.h"
 #include "app/zoom.h"
 
@@ -74,7 +75,10 @@ void TFormVrell::MakeControls() {
 
   btnUndo = new TImageButton("undobtn", TMainWindowCore::kHistoryButtonSize, this);
   btnRedo = new TImageButton("redobtn", TMainWindowCore::kHistoryButtonSize, this);
-  for (TImageButton* button : {btnUndo, btnRedo}) {
+  btnSound = new TImageButton("soundbtn", TMainWindowCore::kHistoryButtonSize, this);
+  btnSound->SetOffImage("mutebtn");
+  btnSound->setAccessibleName(QCoreApplication::translate("MainWindow", "Sound"));
+  for (TImageButton* button : ImageButtons()) {
     button->setCursor(UI_.Cursors().Cursor(kAboutCursor));
     button->setFocusPolicy(Qt::NoFocus);
     button->hide();
@@ -84,6 +88,8 @@ void TFormVrell::MakeControls() {
   });
   Actions->Bind(btnUndo, TCommand::Undo);
   Actions->Bind(btnRedo, TCommand::Redo);
+  Actions->Bind(btnSound, TCommand::Sound);
+  ShowSoundState();
 
   tmrTick = new QTimer(this);
   tmrTick->setInterval(TMainWindowCore::kTickInterval);
@@ -130,9 +136,22 @@ void TFormVrell::RunCommand(TCommand command) {
       if (const int n = PictureActions->CurrentPicture()) PictureActions->PrintPicture(n);
       break;
     case TCommand::Sound:
-      if (ToggleSound_) ToggleSound_();
+      if (Sound_) Sound_->ToggleSound();
+      ShowSoundState();
       break;
   }
+}
+
+void TFormVrell::SetSoundSwitch(TSoundSwitch* sound) {
+  if (Sound_) disconnect(Sound_, nullptr, this, nullptr);
+  Sound_ = sound;
+  if (Sound_) connect(Sound_, &TSoundSwitch::changed, this, [this] { ShowSoundState(); });
+  ShowSoundState();
+}
+
+// The one place the speaker button and Ctrl+M learn whether sound is on.
+void TFormVrell::ShowSoundState() {
+  Actions->Action(TCommand::Sound)->setChecked(!Sound_ || Sound_->SoundOn());
 }
 
 }  // namespace vrell

@@ -25,8 +25,8 @@ void TFormVrell::ApplyZoom(int from, int zoom) {
   ZoomControls();
   UI_.SetCursorZoom(zoom);
   pnlAbout->setCursor(UI_.Cursors().Cursor(kAboutCursor));
-  btnUndo->setCursor(UI_.Cursors().Cursor(kAboutCursor));
-  btnRedo->setCursor(UI_.Cursors().Cursor(kAboutCursor));
+  for (TImageButton* button : ImageButtons())
+    button->setCursor(UI_.Cursors().Cursor(kAboutCursor));
   // Message boxes and any other window that takes the application's font
   // and style.
   QApplication::setFont(RezoomFont(DesignAppFont_, 1, zoom));
@@ -51,8 +51,8 @@ void TFormVrell::ZoomControls() {
     box->SetZoom(zoom);
   pnlAbout->setFont(DesignFont("Arial", 12 * zoom, true));
   pnlAbout->SetBevelWidth(zoom);
-  btnUndo->SetZoom(zoom);
-  btnRedo->SetZoom(zoom);
+  for (TImageButton* button : ImageButtons())
+    button->SetZoom(zoom);
 }
 
 void TFormVrell::ApplyLayout() {
@@ -66,6 +66,7 @@ void TFormVrell::ApplyLayout() {
   bvlBorder->setGeometry(ToQRect(Layout_.Border, zoom));
   btnUndo->setGeometry(ToQRect(Layout_.Undo, zoom));
   btnRedo->setGeometry(ToQRect(Layout_.Redo, zoom));
+  btnSound->setGeometry(ToQRect(Layout_.Sound, zoom));
 }
 
 // The design is laid out for the client area in design pixels and shown
@@ -77,7 +78,7 @@ void TFormVrell::LayOut() {
 
 // The instructions stay on top of the game, so they open where they cover
 // none of its controls, or the fewest; never undo and redo while any place
-// leaves them clear.
+// leaves them clear, nor the speaker.
 void TFormVrell::PlaceHelp() {
   if (!Help_) return;
   const QScreen* screen = this->screen();
@@ -86,7 +87,7 @@ void TFormVrell::PlaceHelp() {
     return QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
   };
   TControlsToClear controls;
-  controls.Kept = {onScreen(btnUndo), onScreen(btnRedo)};
+  controls.Kept = {onScreen(btnUndo), onScreen(btnRedo), onScreen(btnSound)};
   controls.Others = {onScreen(pnlFrame), onScreen(pnlAbout)};
   for (const TPaletteView* box : PicBoxes)
     controls.Others.push_back(onScreen(box));

@@ -59,8 +59,8 @@ TFormVrell::~TFormVrell() {
   tmrTick->stop();
   // The background and buttons hold the library, which the core owns.
   BG->SetLibrary(nullptr);
-  btnUndo->SetLibrary(nullptr);
-  btnRedo->SetLibrary(nullptr);
+  for (TImageButton* button : ImageButtons())
+    button->SetLibrary(nullptr);
   UI_.Attach(nullptr, nullptr, {});
   if (AccessibleGame().View == View) AccessibleGame() = {};
   if (Zoom() != 1) {
@@ -73,8 +73,8 @@ TFormVrell::~TFormVrell() {
 void TFormVrell::UpdateHistoryButtons() {
   const THistoryButtons state = Core_.HistoryButtons();
   Actions->Update(state);
-  btnUndo->setVisible(state.Shown);
-  btnRedo->setVisible(state.Shown);
+  for (TImageButton* button : ImageButtons())
+    button->setVisible(state.Shown);
 }
 
 bool TFormVrell::FormCreate(const std::string& libraryFile, const std::string& language) {
@@ -90,12 +90,12 @@ bool TFormVrell::FormCreate(const std::string& libraryFile, const std::string& l
   }
   UI_.Cursors().Load();
   pnlAbout->setCursor(UI_.Cursors().Cursor(kAboutCursor));
-  btnUndo->setCursor(UI_.Cursors().Cursor(kAboutCursor));
-  btnRedo->setCursor(UI_.Cursors().Cursor(kAboutCursor));
+  for (TImageButton* button : ImageButtons())
+    button->setCursor(UI_.Cursors().Cursor(kAboutCursor));
   if (!Core_.FormCreate(libraryFile, language)) return false;
   BG->SetLibrary(Core_.Library());
-  btnUndo->SetLibrary(Core_.Library());
-  btnRedo->SetLibrary(Core_.Library());
+  for (TImageButton* button : ImageButtons())
+    button->SetLibrary(Core_.Library());
   // The thumbnails were drawn while their boxes could not show them yet.
   for (int i = 1; i <= 4; ++i)
     Core_.PicPaint(i, {0, 0, kThumbBoxWidth, kThumbBoxHeight});

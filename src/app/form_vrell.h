@@ -10,6 +10,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -35,6 +36,7 @@ class TFocusRing;
 class TFormHelp;
 class TDlgAbout;
 class TPictureActions;
+class TSoundSwitch;
 class TWindowActions;
 
 // Asked when the save on closing failed.
@@ -60,8 +62,10 @@ class TFormVrell : public QWidget {
   // never open them. The maker makes About before the instructions, the
   // order they have always been made in, and hands them to SetWindows.
   void SetWindowsMaker(std::function<void()> make);
-  // What the sound command (Ctrl+M) does: all sound off or on again.
-  void SetSoundToggle(std::function<void()> toggle) { ToggleSound_ = std::move(toggle); }
+  // The speakers the sound command (the speaker button, Ctrl+M) turns off
+  // and on again, and whose state the button shows; null for none (the
+  // button shows sound on, and the command does nothing).
+  void SetSoundSwitch(TSoundSwitch* sound);
 
   // How the window is shown (TWindowZoom): the stored choice, and the
   // command line's for this run.
@@ -90,9 +94,11 @@ class TFormVrell : public QWidget {
   QFrame* pnlFrame;
   TPaletteView* View;
   TPanelButton* pnlAbout;
-  // Undo and redo of the picture rooms, beside the view.
+  // Undo and redo of the picture rooms, beside the view, and the speaker
+  // (sound on or off) with them.
   TImageButton* btnUndo;
   TImageButton* btnRedo;
+  TImageButton* btnSound;
   QTimer* tmrTick;
   // Switch scanning (docs/keyboard.md): Mode 0 off, 1 one switch, 2 two.
   void SetScanning(int mode, int intervalMs);
@@ -141,6 +147,8 @@ class TFormVrell : public QWidget {
   // The controls' accessible names from the name table, and the view's
   // accessible (app/view_accessible.h).
   void NameControls();
+  void ShowSoundState();
+  std::array<TImageButton*, 3> ImageButtons() const { return {btnUndo, btnRedo, btnSound}; }
 
   TQtUserInterface& UI_;
   TMainWindowCore Core_;
@@ -148,7 +156,7 @@ class TFormVrell : public QWidget {
   TFormHelp* Help_ = nullptr;
   TDlgAbout* About_ = nullptr;
   std::function<void()> MakeWindows_;
-  std::function<void()> ToggleSound_;
+  QPointer<TSoundSwitch> Sound_;
   bool Started_ = false;
   bool Shown_ = false;
   bool Closed_ = false;

@@ -6,8 +6,9 @@
 namespace vrell {
 
 TSoundSwitch::TSoundSwitch(const QString& homeFolder, const TSoundSettings& stored,
-                           bool silentThisRun, QObject* parent, const QString& language)
-    : QObject(parent), Settings_(stored) {
+                           bool silentThisRun, ISettingsStore* store, QObject* parent,
+                           const QString& language)
+    : QObject(parent), Settings_(stored), Store_(store) {
   const QDir home(homeFolder);
   Speakers_ = std::make_unique<TQtSound>(
       home.filePath(QStringLiteral("sounds")),
@@ -22,15 +23,23 @@ TSoundSwitch::~TSoundSwitch() = default;
 void TSoundSwitch::SetSoundOn(bool on) {
   if (on == SoundOn()) return;
   Speakers_->SetSoundOn(on);
-  Settings_.Sound = on;
+  Store({on, Settings_.Voice});
   emit changed();
 }
 
 void TSoundSwitch::SetVoiceOn(bool on) {
   if (on == VoiceOn()) return;
   Speakers_->SetVoiceOn(on);
-  Settings_.Voice = on;
+  Store({Settings_.Sound, on});
   emit changed();
+}
+
+// Only the value that changed is written, so a change a parent made to the
+// other one meanwhile stays.
+void TSoundSwitch::Store(const TSoundSettings& settings) {
+  const TSoundSettings before = Settings_;
+  Settings_ = settings;
+  if (Store_) WriteSoundSettings(*Store_, Settings_, before);
 }
 
 }  // namespace vrell

@@ -1,13 +1,15 @@
 #pragma once
 // The game's speakers and the family's choice about them: all sound on or
 // off (the speaker button, Ctrl+M) and the spoken names on or off (the
-// instructions window). The choice is what gets stored; a run started with
-// --no-sound begins silent without changing it.
+// instructions window). The choice is what gets stored, at once, so it
+// holds however the run ends; a run started with --no-sound begins silent
+// without changing it.
 
 #include <QObject>
 #include <QString>
 #include <memory>
 
+#include "platform/settings_store.h"
 #include "qt/sound_player.h"
 #include "settings/sound_settings.h"
 
@@ -19,8 +21,11 @@ class TSoundSwitch : public QObject {
  public:
   // The clips lie in HomeFolder's sounds/ and voice/<language>/; the names
   // are spoken in Language (a code; empty: the locale's), English behind.
+  // Each change is written to Store (when given), which must outlive the
+  // switch.
   TSoundSwitch(const QString& homeFolder, const TSoundSettings& stored, bool silentThisRun,
-               QObject* parent = nullptr, const QString& language = QString());
+               ISettingsStore* store = nullptr, QObject* parent = nullptr,
+               const QString& language = QString());
   ~TSoundSwitch() override;
 
   TQtSound& Speakers() { return *Speakers_; }
@@ -29,15 +34,19 @@ class TSoundSwitch : public QObject {
   void SetSoundOn(bool on);
   void ToggleSound() { SetSoundOn(!SoundOn()); }
   void SetVoiceOn(bool on);
-  // The choice to store at the end of the run.
+  // The choice as stored.
   const TSoundSettings& Settings() const { return Settings_; }
 
  signals:
   void changed();
 
  private:
+  // Keeps a change and writes it to the store.
+  void Store(const TSoundSettings& settings);
+
   std::unique_ptr<TQtSound> Speakers_;
   TSoundSettings Settings_;
+  ISettingsStore* Store_;
 };
 
 }  // namespace vrell

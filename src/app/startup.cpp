@@ -129,7 +129,7 @@ struct TLanguageChoice {
 };
 
 // The settings and folders the game starts from, read once at the start;
-// the display and sound settings are those of the end once the game ran.
+// the display settings are those of the end once the game ran.
 struct TStartSettings {
   bool Failed = false;
   TFolders Folders;
@@ -184,15 +184,16 @@ bool CheckDisplayColors(IUserInterface& ui) {
 
 // The main window, the About and instructions windows made when first
 // needed, and the message loop. Returns the exit code; `start` receives the
-// zoom, fullscreen and sound the window ends with.
+// zoom and fullscreen the window ends with. The sound switches are written
+// to Store as the family changes them.
 int RunMainWindow(TQtUserInterface& ui, TSingleInstance& instance,
                   const TCommandLineOptions& options, const TLanguageChoice& language,
-                  TStartSettings& start) {
+                  TStartSettings& start, ISettingsStore& store) {
   QCoreApplication::processEvents();
 
   // The speakers outlive the window; their clips load after its first paint.
-  TSoundSwitch speakers(QString::fromStdString(HomeFolder), start.Sound, options.NoSound, nullptr,
-                        QString::fromStdString(language.Language));
+  TSoundSwitch speakers(QString::fromStdString(HomeFolder), start.Sound, options.NoSound, &store,
+                        nullptr, QString::fromStdString(language.Language));
   ui.SetSound(&speakers.Speakers());
   TFormVrell form(ui);
   QObject::connect(&instance, &TSingleInstance::instanceMessage, &form, &TFormVrell::BringToFront);
@@ -220,7 +221,7 @@ int RunMainWindow(TQtUserInterface& ui, TSingleInstance& instance,
     form.SetWindows(help.get(), about.get());
   });
   if (!created) return 1;
-  form.SetSoundToggle([&speakers] { speakers.ToggleSound(); });
+  form.SetSoundSwitch(&speakers);
   speakers.Speakers().LoadAfterFirstPaint(form.View);
   form.show();
   form.activateWindow();
@@ -231,7 +232,6 @@ int RunMainWindow(TQtUserInterface& ui, TSingleInstance& instance,
                    &TFormVrell::CloseOnRequest);
   const int result = QApplication::exec();
   start.Display = form.DisplaySettings();
-  start.Sound = speakers.Settings();
   ui.SetSound(nullptr);
   return result;
 }
@@ -239,7 +239,7 @@ int RunMainWindow(TQtUserInterface& ui, TSingleInstance& instance,
 // Everything after the settings: the display's colours, the one running
 // game, the data files, then the windows.
 int RunGame(TQtUserInterface& ui, const TCommandLineOptions& options,
-            const TLanguageChoice& language, TStartSettings& start) {
+            const TLanguageChoice& language, TStartSettings& start, ISettingsStore& store) {
   if (!CheckDisplayColors(ui)) return 1;
   TSingleInstance instance;
   const TSingleInstance::TResult lock = instance.Acquire();
@@ -251,7 +251,7 @@ int RunGame(TQtUserInterface& ui, const TCommandLineOptions& options,
   }
   if (!CheckRequiredFiles(start.Folders, ui)) return 1;
   MarkStartStage("data_files");
-  return RunMainWindow(ui, instance, options, language, start);
+  return RunMainWindow(ui, instance, options, language, start, store);
 }
 
 }  // namespace
@@ -319,16 +319,15 @@ int RunProgram(int argc, char** argv) {
     return 1;
   }
   const TDisplaySettings displayRead = start.Display;
-  const TSoundSettings soundRead = start.Sound;
-  const int exitCode = RunGame(ui, options, language, start);
+  const int exitCode = RunGame(ui, options, language, start, *store);
 
   // The module's end: the start-up option goes back into the store. The
   // zoom and fullscreen the family chose with the keys; a choice made only
   // on the command line is not kept. Only what changed is written, so a
-  // parent's change of the other value during the run stays.
+  // parent's change of the other value during the run stays. The sound
+  // switches were written as they changed.
   WriteSettings(*store, ShowSplash);
   WriteDisplaySettings(*store, start.Display, displayRead);
-  WriteSoundSettings(*store, start.Sound, soundRead);
   return exitCode;
 }
 

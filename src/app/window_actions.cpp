@@ -20,6 +20,7 @@ TWindowActions::TWindowActions(QWidget& window, std::function<void(TCommand)> ru
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     action->setAutoRepeat(entry.Repeats);
+    action->setCheckable(entry.Toggles);
     connect(action, &QAction::triggered, this, [run, command = entry.Command] { run(command); });
     window.addAction(action);
     Actions_[CommandIndex(entry.Command)] = action;
@@ -55,6 +56,11 @@ void TWindowActions::Bind(TImageButton* button, TCommand command) {
   connect(button, &TImageButton::clicked, action, &QAction::trigger);
   connect(action, &QAction::enabledChanged, button, &QWidget::setEnabled);
   button->setEnabled(action->isEnabled());
+  if (action->isCheckable()) {
+    button->setCheckable(true);
+    connect(action, &QAction::toggled, button, &QAbstractButton::setChecked);
+    button->setChecked(action->isChecked());
+  }
 }
 
 }  // namespace vrell

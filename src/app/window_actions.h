@@ -2,7 +2,9 @@
 // The commands of the table in app/commands.h as QActions of the main
 // window, one each, with the table's keys, active while the window is (or
 // its instructions, a tool window of it). Their enabled states are set in
-// one place, Update, from the game's state.
+// one place, Update, from the game's state. An action that toggles is
+// checkable: triggering it flips its check, and whoever runs the command
+// sets the check to what the command's thing really is afterwards.
 
 #include <QObject>
 #include <array>
@@ -35,7 +37,9 @@ class TWindowActions : public QObject {
   // not every platform does, nor do keys sent by a program. Answers whether
   // an action took the key.
   bool TriggerShifted(const QKeyEvent& event) const;
-  // Button clicks trigger Command's action, and the button is enabled with it.
+  // Button clicks trigger Command's action, and the button is enabled with
+  // it; a command that toggles (the table's Toggles) checks the button
+  // while its action is checked.
   void Bind(TImageButton* button, TCommand command);
 
  private:

@@ -223,6 +223,7 @@ TMainWindowLayout TMainWindowCore::DesignLayout() {
   // window knows its size.
   layout.Undo = at(kDesignWidth, 22, kHistoryButtonSize, kHistoryButtonSize);
   layout.Redo = at(kDesignWidth, 56, kHistoryButtonSize, kHistoryButtonSize);
+  layout.Sound = at(kDesignWidth, 104, kHistoryButtonSize, kHistoryButtonSize);
   return layout;
 }
 
@@ -231,11 +232,13 @@ TMainWindowLayout TMainWindowCore::DesignLayout() {
 // it: one above the other to the right, level with the top of the picture;
 // where a narrow (portrait) screen leaves no room there, side by side below
 // the border at its right; with room for neither, to the right, off the
-// window like the border itself.
+// window like the border itself. The speaker follows them a little apart,
+// below redo or left of undo, so a child aiming at one does not hit it.
 void TMainWindowCore::PlaceHistoryButtons(TMainWindowLayout& layout, std::int32_t clientWidth,
                                           std::int32_t clientHeight) {
   constexpr std::int32_t kGap = 8;      // from the border
-  constexpr std::int32_t kBetween = 6;  // between the two buttons
+  constexpr std::int32_t kBetween = 6;  // between undo and redo
+  constexpr std::int32_t kApart = 14;   // between them and the speaker
   constexpr std::int32_t size = kHistoryButtonSize;
   const auto at = [](std::int32_t x, std::int32_t y) { return TRect{x, y, x + size, y + size}; };
   const TRect& border = layout.Border;
@@ -246,10 +249,12 @@ void TMainWindowCore::PlaceHistoryButtons(TMainWindowLayout& layout, std::int32_
   if (right + size > clientWidth && below + size <= clientHeight) {
     layout.Redo = at(layout.Frame.Right - size, below);
     layout.Undo = at(layout.Redo.Left - kBetween - size, below);
+    layout.Sound = at(layout.Undo.Left - kApart - size, below);
     return;
   }
   layout.Undo = at(right, pictureTop);
-  layout.Redo = at(right, pictureTop + size + kBetween);
+  layout.Redo = at(right, layout.Undo.Bottom + kBetween);
+  layout.Sound = at(right, layout.Redo.Bottom + kApart);
 }
 
 TMainWindowLayout TMainWindowCore::FormResize(const TMainWindowLayout& layout,

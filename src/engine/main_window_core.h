@@ -39,10 +39,12 @@ struct TMainWindowLayout {
   TRect Border;               // bvlBorder
   TRect Undo;                 // btnUndo, beside the view outside the border
   TRect Redo;                 // btnRedo
+  TRect Sound;                // btnSound, the speaker beside them
 };
 
 // How the undo and redo buttons look: shown while a picture room is, each
-// enabled while its history has a step to take.
+// enabled while its history has a step to take. The speaker button shows
+// with them.
 struct THistoryButtons {
   bool Shown = false;
   bool CanUndo = false;
@@ -104,8 +106,8 @@ class TMainWindowCore final : public IMainWindow {
                                       std::int32_t clientHeight);
   // The controls as laid out at design time.
   static TMainWindowLayout DesignLayout();
-  // The undo and redo buttons around Layout's border in a client area of the
-  // given size.
+  // The undo, redo and speaker buttons around Layout's border in a client
+  // area of the given size.
   static void PlaceHistoryButtons(TMainWindowLayout& layout, std::int32_t clientWidth,
                                   std::int32_t clientHeight);
 

@@ -32,22 +32,25 @@ struct TCommandEntry {
   std::array<const char*, 3> Keys;
   // Whether a held key repeats the command.
   bool Repeats;
+  // Whether the command turns something on and off: its action is
+  // checkable, and checked while that is on.
+  bool Toggles;
 };
 
 inline constexpr std::array<TCommandEntry, 10> kCommands = {{
-    {TCommand::Undo, "Undo", {"Ctrl+Z"}, true},
-    {TCommand::Redo, "Redo", {"Ctrl+Y", "Ctrl+Shift+Z"}, true},
-    {TCommand::Instructions, "Instructions", {"F1"}, true},
-    {TCommand::FullScreen, "Full screen", {"F11"}, false},
+    {TCommand::Undo, "Undo", {"Ctrl+Z"}, true, false},
+    {TCommand::Redo, "Redo", {"Ctrl+Y", "Ctrl+Shift+Z"}, true, false},
+    {TCommand::Instructions, "Instructions", {"F1"}, true, false},
+    {TCommand::FullScreen, "Full screen", {"F11"}, false, false},
     // Plus needs Shift on many keyboards (TWindowActions::TriggerShifted), and
     // its key without Shift is "=".
-    {TCommand::ZoomIn, "Zoom in", {"Ctrl++", "Ctrl+="}, true},
-    {TCommand::ZoomOut, "Zoom out", {"Ctrl+-"}, true},
-    {TCommand::ZoomToFit, "Zoom to fit", {"Ctrl+0"}, true},
-    {TCommand::SavePicture, "Save picture", {"Ctrl+S"}, true},
-    {TCommand::PrintPicture, "Print picture", {"Ctrl+P"}, true},
+    {TCommand::ZoomIn, "Zoom in", {"Ctrl++", "Ctrl+="}, true, false},
+    {TCommand::ZoomOut, "Zoom out", {"Ctrl+-"}, true, false},
+    {TCommand::ZoomToFit, "Zoom to fit", {"Ctrl+0"}, true, false},
+    {TCommand::SavePicture, "Save picture", {"Ctrl+S"}, true, false},
+    {TCommand::PrintPicture, "Print picture", {"Ctrl+P"}, true, false},
     // All sound off and on again; the game uses no Ctrl+M.
-    {TCommand::Sound, "Sound on or off", {"Ctrl+M"}, false},
+    {TCommand::Sound, "Sound on or off", {"Ctrl+M"}, false, true},
 }};
 
 inline constexpr std::size_t CommandIndex(TCommand command) {

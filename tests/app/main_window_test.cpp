@@ -17,6 +17,8 @@
 #include "app/focus_ring.h"
 #include "app/form_help.h"
 #include "app/form_vrell.h"
+#include "app/sound_switch.h"
+#include "app/window_actions.h"
 #include "coloring/vrell_room.h"
 #include "engine/globals.h"
 #include "engine/room.h"
@@ -24,6 +26,8 @@
 #include "image/kp8_library.h"
 #include "main_window_fixture.h"
 #include "settings/settings.h"
+#include "settings/settings_file_store.h"
+#include "settings/sound_settings.h"
 #include "support/image_compare.h"
 
 namespace vrell {
@@ -353,6 +357,65 @@ TEST_F(TMainWindowFixture, ControlsAreNamedButtonsWithAPressAction) {
     Form->tmrTickTimer();
   QApplication::processEvents();
   EXPECT_NE(Form->View->Image(), before);
+}
+
+// The speaker stands with undo and redo and shows whether sound is on; it
+// and Ctrl+M switch the sound, and the choice is in the store as soon as it
+// is made, so the next start finds it however this one ends.
+TEST_F(TMainWindowFixture, TheSpeakerButtonAndCtrlMSwitchTheSoundAndTheNextStartKeepsIt) {
+  const testing::TTempFolder config("sound");
+  const std::filesystem::path file = config.Path() / "vrell.conf";
+  const auto stored = [&] {
+    TSettingsFileStore store(file);
+    return ReadSoundSettings(store);
+  };
+  TSettingsFileStore store(file);
+  const auto speakers = std::make_unique<TSoundSwitch>("/nonexistent", stored(), false, &store);
+  StartWindow([&](TFormVrell& form) { form.SetSoundSwitch(speakers.get()); });
+  TImageButton& button = *Form->btnSound;
+  EXPECT_FALSE(button.isVisible()) << "not in the title";
+  QTest::mouseClick(Form->PicBoxes[0], Qt::LeftButton);
+  Form->tmrTickTimer();
+  ASSERT_TRUE(button.isVisible());
+  ASSERT_TRUE(button.HasImage()) << "the art reached the program";
+  EXPECT_EQ(button.accessibleName(), "Sound");
+  EXPECT_EQ(button.focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(button.size(), Form->btnUndo->size());
+  EXPECT_TRUE(button.isChecked());
+  EXPECT_FALSE(button.ShowsOffImage());
+  const QImage on = button.grab().toImage();
+
+  const auto state = [&] {
+    return std::string(speakers->SoundOn() ? "on" : "off") +
+           (button.isChecked() ? " shown on" : " shown off") +
+           (Form->Actions->Action(TCommand::Sound)->isChecked() ? " checked" : "") +
+           (stored().Sound ? " stored on" : " stored off");
+  };
+  QTest::mouseClick(&button, Qt::LeftButton);
+  EXPECT_EQ(state(), "off shown off stored off");
+  EXPECT_TRUE(button.ShowsOffImage());
+  EXPECT_NE(button.grab().toImage(), on) << "the speaker looks crossed out";
+  QTest::keyClick(Form.get(), Qt::Key_M, Qt::ControlModifier);
+  EXPECT_EQ(state(), "on shown on checked stored on");
+  EXPECT_EQ(button.grab().toImage(), on);
+  QTest::keyClick(Form.get(), Qt::Key_M, Qt::ControlModifier);
+  EXPECT_EQ(state(), "off shown off stored off");
+  // The button follows the speakers whoever switches them.
+  speakers->SetSoundOn(true);
+  EXPECT_EQ(state(), "on shown on checked stored on");
+  QTest::mouseClick(&button, Qt::LeftButton);
+  EXPECT_TRUE(Form->close());
+  Form.reset();
+
+  // The next start: silent, and the button says so from the first.
+  const TSoundSettings next = stored();
+  EXPECT_EQ(next, (TSoundSettings{false, true}));
+  TSoundSwitch again("/nonexistent", next, false);
+  EXPECT_FALSE(again.SoundOn());
+  StartWindow([&](TFormVrell& form) { form.SetSoundSwitch(&again); });
+  EXPECT_FALSE(Form->btnSound->isChecked());
+  EXPECT_TRUE(Form->btnSound->ShowsOffImage());
+  Form.reset();
   EXPECT_TRUE(Boxes.empty()) << Boxes[0];
 }
 

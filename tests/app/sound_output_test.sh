@@ -2,10 +2,10 @@
 # The installed game's sound through a real sound server: a private
 # PulseAudio server with a null sink, the game in a private X server (Xvfb)
 # clicked with xdotool, the sink's monitor recorded with parec and measured
-# with sox. Checks that the start and a fill are heard, that Ctrl+M and
-# --no-sound make clicks silent, that the game plays on silently when the
-# server goes away, and that without any server it starts, plays and ends
-# with no message. Every wait is for a condition, with a generous limit.
+# with sox. Checks that the start and a fill are heard, that Ctrl+M, the
+# speaker button and --no-sound make clicks silent, that the game plays on
+# silently when the server goes away, and that without any server it
+# starts, plays and ends with no message. Every wait is for a condition, with a generous limit.
 # Usage: sound_output_test.sh BUILD_DIR WORK_DIR. Exit code 77: skipped.
 set -euo pipefail
 build=$1
@@ -103,6 +103,8 @@ key() { xdotool key "$1"; }
 # anywhere in the view, and (500, 300) is the sky of the first picture.
 start_picture() { click 600 400; }
 fill() { click 500 300; }
+# The speaker button, below undo and redo right of the picture.
+speaker() { click 1234 304; }
 windows_of_game() { xdotool search --onlyvisible --pid "$game" 2>/dev/null | wc -l; }
 end_game() {
   [ "$(windows_of_game)" -eq 1 ] || fail "the game shows a message"
@@ -134,6 +136,14 @@ key ctrl+m
 at=$(mark)
 fill
 wait_for 30 heard_since "$at" || fail "the sound does not come back"
+speaker
+at=$(mark)
+fill
+silent_for "$at" 1 || fail "a fill is heard with the speaker button off"
+speaker
+at=$(mark)
+fill
+wait_for 30 heard_since "$at" || fail "the speaker button does not bring the sound back"
 
 echo "--- the server goes away"
 kill "$(cat "$PULSE_RUNTIME_PATH/pid")"

@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "app/sound_switch.h"
+#include "settings/settings_file_store.h"
+#include "settings/sound_settings.h"
 #include "support/temp_folder.h"
 
 namespace vrell {
@@ -52,6 +54,28 @@ TEST(SoundSwitch, NoSoundIsForThisRunAndTheSwitchesAreStored) {
   EXPECT_FALSE(stored.SoundOn());
   stored.ToggleSound();
   EXPECT_EQ(stored.Settings(), (TSoundSettings{true, true}));
+}
+
+// Each switch is in the store as soon as it changes, and only the one that
+// changed: a value a parent set meanwhile stays.
+TEST(SoundSwitch, WritesOnlyWhatChangedAtOnce) {
+  testing::TTempFolder temp;
+  const std::filesystem::path file = temp.Path() / "vrell.conf";
+  const auto stored = [&] {
+    TSettingsFileStore store(file);
+    return ReadSoundSettings(store);
+  };
+  TSettingsFileStore store(file);
+  TSoundSwitch speakers(QStringLiteral("/nonexistent"), {true, true}, true, &store);
+  speakers.ToggleSound();
+  EXPECT_FALSE(std::filesystem::exists(file)) << "--no-sound then on: nothing changed";
+  TSettingsFileStore parent(file);
+  WriteSoundSettings(parent, {false, true});
+  speakers.SetVoiceOn(false);
+  EXPECT_EQ(stored(), (TSoundSettings{false, false}));
+  speakers.SetSoundOn(false);
+  speakers.SetSoundOn(true);
+  EXPECT_EQ(stored(), (TSoundSettings{true, false}));
 }
 
 }  // namespace

@@ -231,11 +231,15 @@ TEST_F(TZoomWindowFixture, FitChoosesTheZoomOfTheScreenAndCentresTheView) {
   }
   EXPECT_EQ(Form->PicBoxes[0]->size(), QSize(129 * zoom, 79 * zoom));
   EXPECT_EQ(Form->pnlAbout->size(), QSize(69 * zoom, 17 * zoom));
-  // The undo and redo buttons stand on the window, right of the view's border.
-  for (const QWidget* button : {Form->btnUndo, Form->btnRedo}) {
+  // The undo, redo and speaker buttons stand on the window, right of the
+  // view's border, clear of each other.
+  const std::vector<const QWidget*> buttons = {Form->btnUndo, Form->btnRedo, Form->btnSound};
+  for (const QWidget* button : buttons) {
     EXPECT_EQ(button->size(), QSize(28 * zoom, 28 * zoom));
     EXPECT_TRUE(Form->rect().contains(button->geometry()));
     EXPECT_GE(button->x(), Form->bvlBorder->geometry().right());
+    for (const QWidget* other : buttons)
+      EXPECT_TRUE(other == button || !other->geometry().intersects(button->geometry()));
   }
   EXPECT_EQ(Form->lblHelpPrompt->font().pixelSize(), 12 * zoom);
   EXPECT_EQ(Help.size(), QSize(290 * zoom, 150 * zoom));
@@ -243,10 +247,10 @@ TEST_F(TZoomWindowFixture, FitChoosesTheZoomOfTheScreenAndCentresTheView) {
   EXPECT_TRUE(Boxes.empty()) << Boxes[0];
 }
 
-// The instructions stay on top of the game: F1 opens them where undo and
-// redo stay reachable, over no other control where the screen has room (it
-// has none beside the zoomed game on a 16:9 screen, so there they cover a
-// corner of the picture).
+// The instructions stay on top of the game: F1 opens them where undo, redo
+// and the speaker stay reachable, over no other control where the screen
+// has room (it has none beside the zoomed game on a 16:9 screen, so there
+// they cover a corner of the picture).
 TEST_F(TZoomWindowFixture, TheInstructionsOpenClearOfTheControls) {
   Start({});
   EnterPicture();
@@ -257,7 +261,7 @@ TEST_F(TZoomWindowFixture, TheInstructionsOpenClearOfTheControls) {
   const auto onScreen = [](const QWidget* control) {
     return QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
   };
-  for (const QWidget* button : {Form->btnUndo, Form->btnRedo}) {
+  for (const QWidget* button : {Form->btnUndo, Form->btnRedo, Form->btnSound}) {
     ASSERT_TRUE(button->isVisible());
     EXPECT_FALSE(help.intersects(onScreen(button)));
   }
@@ -355,9 +359,9 @@ TEST_F(TZoomWindowFixture, ARememberedZoomNeverCutsTheGameOff) {
   EXPECT_EQ(Form->Zoom(), ExpectedFit());
   EXPECT_EQ(Form->DisplaySettings().Zoom, kLargestZoom) << "opening changes no setting";
   const QRect client = Form->rect();
-  const std::vector<const QWidget*> controls = {Form->pnlFrame,    Form->pnlAbout,
-                                                Form->PicBoxes[0], Form->PicBoxes[3],
-                                                Form->btnUndo,     Form->btnRedo};
+  const std::vector<const QWidget*> controls = {
+      Form->pnlFrame, Form->pnlAbout, Form->PicBoxes[0], Form->PicBoxes[3],
+      Form->btnUndo,  Form->btnRedo,  Form->btnSound};
   for (const QWidget* control : controls)
     EXPECT_TRUE(client.contains(control->geometry())) << control->metaObject()->className();
   QTest::keyClick(Form.get(), Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);

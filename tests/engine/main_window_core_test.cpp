@@ -66,7 +66,7 @@ TEST(MainWindowLayout, ResizeCentresTheViewAndThumbnails) {
   EXPECT_EQ(TMainWindowCore::FormResize(TMainWindowCore::DesignLayout(), 511, 420).Frame.Left, -1);
 }
 
-TEST(MainWindowLayout, HistoryButtonsCoverNothingAndStayOnTheWindowWhereItHasRoom) {
+TEST(MainWindowLayout, HistoryAndSpeakerButtonsCoverNothingAndStayOnTheWindowWhereItHasRoom) {
   // Client sizes in design pixels: landscape screens at their fit zoom, a
   // portrait one, one just too narrow for the right-hand place, and the
   // design itself (room for neither: right of the border, off the window).
@@ -81,7 +81,7 @@ TEST(MainWindowLayout, HistoryButtonsCoverNothingAndStayOnTheWindowWhereItHasRoo
     const TMainWindowLayout l =
         TMainWindowCore::FormResize(TMainWindowCore::DesignLayout(), c.Width, c.Height);
     const std::string at = std::to_string(c.Width) + " x " + std::to_string(c.Height);
-    for (const TRect& button : {l.Undo, l.Redo}) {
+    for (const TRect& button : {l.Undo, l.Redo, l.Sound}) {
       EXPECT_EQ(RectWidth(button), 28) << at;
       EXPECT_EQ(RectHeight(button), 28) << at;
       const TRect onWindow{0, 0, c.Width, c.Height};
@@ -91,12 +91,19 @@ TEST(MainWindowLayout, HistoryButtonsCoverNothingAndStayOnTheWindowWhereItHasRoo
         EXPECT_TRUE(IsRectEmpty(IntersectRect(button, control))) << at;
     }
     EXPECT_TRUE(IsRectEmpty(IntersectRect(l.Undo, l.Redo))) << at;
+    EXPECT_TRUE(IsRectEmpty(IntersectRect(l.Undo, l.Sound))) << at;
+    EXPECT_TRUE(IsRectEmpty(IntersectRect(l.Redo, l.Sound))) << at;
+    // The speaker beside them, further apart than they are from each other.
     if (c.Right) {
       EXPECT_EQ(l.Undo.Left, l.Redo.Left) << at << ": one above the other";
       EXPECT_LT(l.Undo.Top, l.Redo.Top) << at;
+      EXPECT_EQ(l.Sound.Left, l.Redo.Left) << at;
+      EXPECT_GT(l.Sound.Top - l.Redo.Bottom, l.Redo.Top - l.Undo.Bottom) << at;
     } else {
       EXPECT_EQ(l.Undo.Top, l.Redo.Top) << at << ": side by side below";
       EXPECT_LT(l.Undo.Left, l.Redo.Left) << at;
+      EXPECT_EQ(l.Sound.Top, l.Undo.Top) << at;
+      EXPECT_GT(l.Undo.Left - l.Sound.Right, l.Redo.Left - l.Undo.Right) << at;
     }
   }
 }

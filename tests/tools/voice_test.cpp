@@ -3,6 +3,7 @@
 // the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 
 #include "base/whole_file.h"
 #include "raster.h"
+#include "sound_effects.h"
 #include "support/temp_folder.h"
 #include "voice.h"
 
@@ -107,6 +109,17 @@ TEST(SpokenNames, EveryNameIsAClipOfAPlausibleLength) {
     ASSERT_TRUE(again.has_value());
     EXPECT_TRUE(EncodeWav(*again) == ReadWholeFile(VoiceDir() / (name.Item + ".wav"))) << name.Item;
   }
+}
+
+// A name follows the effect of the same click; neither may drown the other.
+TEST(SpokenNames, PeakWhereTheEffectsPeak) {
+  double sum = 0, loudest = -100;
+  for (const TSoundEffect& effect : SoundEffects()) {
+    sum += effect.PeakDb;
+    loudest = std::max(loudest, effect.PeakDb);
+  }
+  EXPECT_NEAR(kVoicePeakDb, sum / static_cast<double>(SoundEffects().size()), 1.5);
+  EXPECT_LE(kVoicePeakDb, loudest);
 }
 
 TEST(SpokenNames, WithoutTheSpeechProgramThereAreNoClipsAndNoError) {

@@ -16,7 +16,7 @@ std::vector<TRequiredImage> RequiredImages() {
   std::vector<TRequiredImage> images{
       {"tile", 0, 0},        {"picon_up", 129, 79}, {"picon_dn", 129, 79}, {"wemp", 0, 0},
       {"colbtns", 344, 156}, {"vrellbtn", 42, 78},  {"smvrlicn", 76, 304}, {"ldsv_gfx", 264, 306},
-      {"undobtn", 28, 84},   {"redobtn", 28, 84},
+      {"undobtn", 28, 84},   {"redobtn", 28, 84},   {"soundbtn", 28, 84},  {"mutebtn", 28, 84},
   };
   for (int panel = 1; panel <= 4; ++panel)
     images.push_back({"btnface" + std::to_string(panel), 120, 162});

@@ -16,7 +16,10 @@ namespace vrell::pipeline {
 // Speech needs less than the effects: this rate keeps every language's
 // clips small, and words stay clear.
 constexpr int kVoiceRate = 11025;
-constexpr double kVoicePeakDb = -3;
+// A name is heard right after the effect of the same click (a colour
+// picked, an object placed): its peak is the effects' usual peak, so neither
+// drowns the other.
+constexpr double kVoicePeakDb = -8;
 constexpr int kVoiceWordsPerMinute = 160;  // a little slower than usual, for small children
 
 struct TName {
