@@ -21,7 +21,7 @@
 # the machine's load, so the ratio holds on a busy or a different machine),
 # and the median of each stage.
 #
-# Game cases, from the arguments or else CASES (default: plain and the three
+# Game cases, from the arguments or else CASES (default: plain, German and the three
 # sound cases), each a label optionally followed by ':' and settings
 # separated by ',': VAR=VALUE sets the environment, anything starting with
 # '-' is a command-line argument. Shorthands:
@@ -42,7 +42,7 @@ build=build/bench-startup
 if [ $# -gt 0 ]; then
   cases=("$@")
 else
-  read -r -a cases <<<"${CASES:-plain sound-off-server sound-null-sink no-sound}"
+  read -r -a cases <<<"${CASES:-plain lang=de sound-off-server sound-null-sink no-sound}"
 fi
 read -r -a screens <<<"${SCREENS:-1024x768:1 1920x1080:2 3840x2160:4}"
 sound_server=false
