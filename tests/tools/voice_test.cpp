@@ -165,7 +165,7 @@ TEST(Speech, TheWordIsCutFromItsSilenceAndLevelled) {
   spoken.Samples.insert(spoken.Samples.end(), 11025, 0);
   const TClip word = PrepareSpeech(spoken);
   EXPECT_EQ(word.Rate, kVoiceRate);
-  EXPECT_NEAR(word.Seconds(), 0.2 + 0.015 + 0.04, 0.01);
+  EXPECT_NEAR(word.Seconds(), 0.2 + (kVoiceLeadInMs + kVoiceTailMs) / 1000.0, 0.01);
   EXPECT_NEAR(PeakDb(word), kVoicePeakDb, 0.1);
   EXPECT_LT(std::abs(word.Samples.front()), 100);
   EXPECT_LT(std::abs(word.Samples.back()), 100);

@@ -192,15 +192,15 @@ TClip PrepareSpeech(const TClip& spoken) {
     peak = std::max(peak, std::abs(sample));
   if (peak == 0) return {kVoiceRate, {}};
   // Quieter than 2% of the peak counts as the silence around the word; a
-  // little is kept before it and more after, where the word fades out (every
-  // language's clips together stay within 16 MB).
+  // little is kept before it and more after, where the word fades out.
   const auto loud = [&](double sample) { return std::abs(sample) > 0.02 * peak; };
   const auto first = static_cast<std::size_t>(std::find_if(samples.begin(), samples.end(), loud) -
                                               samples.begin());
   const auto last = static_cast<std::size_t>(
       samples.rend() - std::find_if(samples.rbegin(), samples.rend(), loud) - 1);
-  const std::size_t begin = first - std::min(first, std::size_t{kVoiceRate * 10 / 1000});
-  const std::size_t end = std::min(samples.size(), last + 1 + kVoiceRate * 20 / 1000);
+  const std::size_t begin =
+      first - std::min(first, std::size_t{kVoiceRate * kVoiceLeadInMs / 1000});
+  const std::size_t end = std::min(samples.size(), last + 1 + kVoiceRate * kVoiceTailMs / 1000);
   std::vector<double> word(samples.begin() + static_cast<std::ptrdiff_t>(begin),
                            samples.begin() + static_cast<std::ptrdiff_t>(end));
   const double gain = std::pow(10.0, kVoicePeakDb / 20) / peak;

@@ -16,6 +16,11 @@ namespace vrell::pipeline {
 // Speech needs less than the effects: this rate keeps every language's
 // clips small, and words stay clear.
 constexpr int kVoiceRate = 11025;
+// The silence kept before a word and after it (where it fades out), in
+// milliseconds: short enough that every language's clips together stay
+// within 16 MB.
+constexpr int kVoiceLeadInMs = 10;
+constexpr int kVoiceTailMs = 20;
 // A name is heard right after the effect of the same click (a colour
 // picked, an object placed): its peak is the effects' usual peak, so neither
 // drowns the other.
