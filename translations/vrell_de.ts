@@ -130,6 +130,46 @@ Die Standardoptionen von Qt, etwa -platform, -display, -style und -session, werd
         <source>Play with switches this run: &apos;one&apos; (the highlight steps by itself, Space presses) or &apos;two&apos; (Space steps, Enter presses).</source>
         <translation>Mit Schaltern spielen, nur diesmal: &apos;one&apos; (die Markierung wandert von selbst, Leertaste drückt) oder &apos;two&apos; (Leertaste wandert, Eingabetaste drückt).</translation>
     </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Mit „%1 --help“ erfahren Sie mehr.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Nach „%1“ fehlt ein Wert.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;; the program takes options only.</source>
+        <translation>Unerwartetes Argument „%1“; das Programm nimmt nur Optionen.</translation>
+    </message>
+    <message>
+        <source>Option &apos;--%1&apos; given twice.</source>
+        <translation>Die Option „--%1“ ist doppelt angegeben.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --zoom: give a whole number from 0 (fit the screen) to %2.</source>
+        <translation>Ungültiger Wert „%1“ für --zoom: Geben Sie eine ganze Zahl von 0 (an den Bildschirm anpassen) bis %2 an.</translation>
+    </message>
+    <message>
+        <source>Unknown language &apos;%1&apos; for --lang: give one of %2.</source>
+        <translation>Unbekannte Sprache „%1“ für --lang: Geben Sie eine davon an: %2.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --scan: give one or two.</source>
+        <translation>Ungültiger Wert „%1“ für --scan: Geben Sie one oder two an.</translation>
+    </message>
+    <message>
+        <source>--export-pictures needs a folder.</source>
+        <translation>--export-pictures braucht einen Ordner.</translation>
+    </message>
+    <message>
+        <source>--scale works only with --export-pictures.</source>
+        <translation>--scale geht nur zusammen mit --export-pictures.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --scale: give a whole number from 1 to %2.</source>
+        <translation>Ungültiger Wert „%1“ für --scale: Geben Sie eine ganze Zahl von 1 bis %2 an.</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

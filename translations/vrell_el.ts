@@ -130,6 +130,46 @@ Qt&apos;s standard options, such as -platform, -display, -style and -session, ar
         <source>Play with switches this run: &apos;one&apos; (the highlight steps by itself, Space presses) or &apos;two&apos; (Space steps, Enter presses).</source>
         <translation>Παιχνίδι με διακόπτες αυτή τη φορά: &apos;one&apos; (η επισήμανση προχωρά μόνη της, το Διάστημα πατά) ή &apos;two&apos; (το Διάστημα προχωρά, το Enter πατά).</translation>
     </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Γράψτε «%1 --help» για να μάθετε περισσότερα.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Λείπει μια τιμή μετά το «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;; the program takes options only.</source>
+        <translation>Απροσδόκητο όρισμα «%1»: το πρόγραμμα δέχεται μόνο επιλογές.</translation>
+    </message>
+    <message>
+        <source>Option &apos;--%1&apos; given twice.</source>
+        <translation>Η επιλογή «--%1» δόθηκε δύο φορές.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --zoom: give a whole number from 0 (fit the screen) to %2.</source>
+        <translation>Λάθος τιμή «%1» για το --zoom: δώστε έναν ακέραιο από 0 (προσαρμογή στην οθόνη) έως %2.</translation>
+    </message>
+    <message>
+        <source>Unknown language &apos;%1&apos; for --lang: give one of %2.</source>
+        <translation>Άγνωστη γλώσσα «%1» για το --lang: δώστε μία από αυτές: %2.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --scan: give one or two.</source>
+        <translation>Λάθος τιμή «%1» για το --scan: δώστε one ή two.</translation>
+    </message>
+    <message>
+        <source>--export-pictures needs a folder.</source>
+        <translation>Το --export-pictures χρειάζεται έναν φάκελο.</translation>
+    </message>
+    <message>
+        <source>--scale works only with --export-pictures.</source>
+        <translation>Το --scale λειτουργεί μόνο μαζί με το --export-pictures.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --scale: give a whole number from 1 to %2.</source>
+        <translation>Λάθος τιμή «%1» για το --scale: δώστε έναν ακέραιο από 1 έως %2.</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

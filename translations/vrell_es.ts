@@ -130,6 +130,46 @@ Las opciones estándar de Qt, como -platform, -display, -style y -session, se pa
         <source>Play with switches this run: &apos;one&apos; (the highlight steps by itself, Space presses) or &apos;two&apos; (Space steps, Enter presses).</source>
         <translation>Jugar con pulsadores esta vez: &apos;one&apos; (el resaltado avanza solo, Espacio pulsa) o &apos;two&apos; (Espacio avanza, Intro pulsa).</translation>
     </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Escriba «%1 --help» para saber más.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Falta un valor después de «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;; the program takes options only.</source>
+        <translation>Argumento inesperado «%1»: el programa solo acepta opciones.</translation>
+    </message>
+    <message>
+        <source>Option &apos;--%1&apos; given twice.</source>
+        <translation>La opción «--%1» aparece dos veces.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --zoom: give a whole number from 0 (fit the screen) to %2.</source>
+        <translation>Valor «%1» incorrecto para --zoom: indique un número entero de 0 (ajustar a la pantalla) a %2.</translation>
+    </message>
+    <message>
+        <source>Unknown language &apos;%1&apos; for --lang: give one of %2.</source>
+        <translation>Idioma «%1» desconocido para --lang: indique uno de estos: %2.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --scan: give one or two.</source>
+        <translation>Valor «%1» incorrecto para --scan: indique one o two.</translation>
+    </message>
+    <message>
+        <source>--export-pictures needs a folder.</source>
+        <translation>--export-pictures necesita una carpeta.</translation>
+    </message>
+    <message>
+        <source>--scale works only with --export-pictures.</source>
+        <translation>--scale solo funciona con --export-pictures.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --scale: give a whole number from 1 to %2.</source>
+        <translation>Valor «%1» incorrecto para --scale: indique un número entero de 1 a %2.</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

@@ -130,6 +130,46 @@ Les options standard de Qt, comme -platform, -display, -style et -session, sont 
         <source>Play with switches this run: &apos;one&apos; (the highlight steps by itself, Space presses) or &apos;two&apos; (Space steps, Enter presses).</source>
         <translation>Jouer avec des contacteurs cette fois : &apos;one&apos; (la surbrillance avance seule, Espace appuie) ou &apos;two&apos; (Espace avance, Entrée appuie).</translation>
     </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Tapez « %1 --help » pour en savoir plus.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Il manque une valeur après « %1 ».</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;; the program takes options only.</source>
+        <translation>Argument inattendu « %1 » : le programme n’accepte que des options.</translation>
+    </message>
+    <message>
+        <source>Option &apos;--%1&apos; given twice.</source>
+        <translation>L’option « --%1 » est donnée deux fois.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --zoom: give a whole number from 0 (fit the screen) to %2.</source>
+        <translation>Valeur « %1 » incorrecte pour --zoom : donnez un nombre entier de 0 (adapter à l’écran) à %2.</translation>
+    </message>
+    <message>
+        <source>Unknown language &apos;%1&apos; for --lang: give one of %2.</source>
+        <translation>Langue « %1 » inconnue pour --lang : donnez l’un de ces codes : %2.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --scan: give one or two.</source>
+        <translation>Valeur « %1 » incorrecte pour --scan : donnez one ou two.</translation>
+    </message>
+    <message>
+        <source>--export-pictures needs a folder.</source>
+        <translation>--export-pictures a besoin d’un dossier.</translation>
+    </message>
+    <message>
+        <source>--scale works only with --export-pictures.</source>
+        <translation>--scale ne fonctionne qu’avec --export-pictures.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --scale: give a whole number from 1 to %2.</source>
+        <translation>Valeur « %1 » incorrecte pour --scale : donnez un nombre entier de 1 à %2.</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

@@ -130,6 +130,46 @@ Qt&apos;s standard options, such as -platform, -display, -style and -session, ar
         <source>Play with switches this run: &apos;one&apos; (the highlight steps by itself, Space presses) or &apos;two&apos; (Space steps, Enter presses).</source>
         <translation>משחק עם מתגים הפעם: &apos;one&apos; (הסימון מתקדם לבד, רווח לוחץ) או &apos;two&apos; (רווח מתקדם, Enter לוחץ).</translation>
     </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>הקלידו ‎&apos;%1 --help&apos;‎ למידע נוסף.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>חסר ערך אחרי &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;; the program takes options only.</source>
+        <translation>ארגומנט לא צפוי &apos;%1&apos;: התוכנית מקבלת אפשרויות בלבד.</translation>
+    </message>
+    <message>
+        <source>Option &apos;--%1&apos; given twice.</source>
+        <translation>האפשרות ‎&apos;--%1&apos;‎ ניתנה פעמיים.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --zoom: give a whole number from 0 (fit the screen) to %2.</source>
+        <translation>ערך שגוי &apos;%1&apos; עבור ‎--zoom‎: יש לתת מספר שלם מ־0 (התאמה למסך) עד %2.</translation>
+    </message>
+    <message>
+        <source>Unknown language &apos;%1&apos; for --lang: give one of %2.</source>
+        <translation>שפה לא מוכרת &apos;%1&apos; עבור ‎--lang‎: יש לתת אחת מאלה: %2.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --scan: give one or two.</source>
+        <translation>ערך שגוי &apos;%1&apos; עבור ‎--scan‎: יש לתת one או two.</translation>
+    </message>
+    <message>
+        <source>--export-pictures needs a folder.</source>
+        <translation>‏‎--export-pictures‎ צריך תיקייה.</translation>
+    </message>
+    <message>
+        <source>--scale works only with --export-pictures.</source>
+        <translation>‏‎--scale‎ עובד רק עם ‎--export-pictures‎.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --scale: give a whole number from 1 to %2.</source>
+        <translation>ערך שגוי &apos;%1&apos; עבור ‎--scale‎: יש לתת מספר שלם מ־1 עד %2.</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

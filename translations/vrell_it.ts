@@ -130,6 +130,46 @@ Le opzioni standard di Qt, come -platform, -display, -style e -session, sono pas
         <source>Play with switches this run: &apos;one&apos; (the highlight steps by itself, Space presses) or &apos;two&apos; (Space steps, Enter presses).</source>
         <translation>Gioca con i sensori questa volta: &apos;one&apos; (l&apos;evidenziazione avanza da sola, Spazio preme) o &apos;two&apos; (Spazio avanza, Invio preme).</translation>
     </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Scrivi «%1 --help» per saperne di più.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Manca un valore dopo «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;; the program takes options only.</source>
+        <translation>Argomento inatteso «%1»: il programma accetta solo opzioni.</translation>
+    </message>
+    <message>
+        <source>Option &apos;--%1&apos; given twice.</source>
+        <translation>L’opzione «--%1» è data due volte.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --zoom: give a whole number from 0 (fit the screen) to %2.</source>
+        <translation>Valore «%1» non valido per --zoom: indica un numero intero da 0 (adatta allo schermo) a %2.</translation>
+    </message>
+    <message>
+        <source>Unknown language &apos;%1&apos; for --lang: give one of %2.</source>
+        <translation>Lingua «%1» sconosciuta per --lang: indica uno di questi: %2.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --scan: give one or two.</source>
+        <translation>Valore «%1» non valido per --scan: indica one o two.</translation>
+    </message>
+    <message>
+        <source>--export-pictures needs a folder.</source>
+        <translation>--export-pictures ha bisogno di una cartella.</translation>
+    </message>
+    <message>
+        <source>--scale works only with --export-pictures.</source>
+        <translation>--scale funziona solo con --export-pictures.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --scale: give a whole number from 1 to %2.</source>
+        <translation>Valore «%1» non valido per --scale: indica un numero intero da 1 a %2.</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

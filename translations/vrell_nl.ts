@@ -130,6 +130,46 @@ De standaardopties van Qt, zoals -platform, -display, -style en -session, gaan d
         <source>Play with switches this run: &apos;one&apos; (the highlight steps by itself, Space presses) or &apos;two&apos; (Space steps, Enter presses).</source>
         <translation>Deze keer met schakelaars spelen: &apos;one&apos; (de markering stapt vanzelf, Spatie drukt) of &apos;two&apos; (Spatie stapt, Enter drukt).</translation>
     </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Typ ‘%1 --help’ voor meer informatie.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Er ontbreekt een waarde na ‘%1’.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;; the program takes options only.</source>
+        <translation>Onverwacht argument ‘%1’: het programma neemt alleen opties.</translation>
+    </message>
+    <message>
+        <source>Option &apos;--%1&apos; given twice.</source>
+        <translation>De optie ‘--%1’ is twee keer gegeven.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --zoom: give a whole number from 0 (fit the screen) to %2.</source>
+        <translation>Ongeldige waarde ‘%1’ voor --zoom: geef een heel getal van 0 (passend op het scherm) tot %2.</translation>
+    </message>
+    <message>
+        <source>Unknown language &apos;%1&apos; for --lang: give one of %2.</source>
+        <translation>Onbekende taal ‘%1’ voor --lang: geef een van deze: %2.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --scan: give one or two.</source>
+        <translation>Ongeldige waarde ‘%1’ voor --scan: geef one of two.</translation>
+    </message>
+    <message>
+        <source>--export-pictures needs a folder.</source>
+        <translation>--export-pictures heeft een map nodig.</translation>
+    </message>
+    <message>
+        <source>--scale works only with --export-pictures.</source>
+        <translation>--scale werkt alleen met --export-pictures.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --scale: give a whole number from 1 to %2.</source>
+        <translation>Ongeldige waarde ‘%1’ voor --scale: geef een heel getal van 1 tot %2.</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

@@ -130,6 +130,46 @@ Standardowe opcje Qt, takie jak -platform, -display, -style i -session, są prze
         <source>Play with switches this run: &apos;one&apos; (the highlight steps by itself, Space presses) or &apos;two&apos; (Space steps, Enter presses).</source>
         <translation>Tym razem graj przełącznikami: &apos;one&apos; (podświetlenie przesuwa się samo, Spacja naciska) lub &apos;two&apos; (Spacja przesuwa, Enter naciska).</translation>
     </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Wpisz „%1 --help”, aby dowiedzieć się więcej.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Brak wartości po „%1”.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;; the program takes options only.</source>
+        <translation>Nieoczekiwany argument „%1”: program przyjmuje tylko opcje.</translation>
+    </message>
+    <message>
+        <source>Option &apos;--%1&apos; given twice.</source>
+        <translation>Opcja „--%1” została podana dwa razy.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --zoom: give a whole number from 0 (fit the screen) to %2.</source>
+        <translation>Błędna wartość „%1” dla --zoom: podaj liczbę całkowitą od 0 (dopasuj do ekranu) do %2.</translation>
+    </message>
+    <message>
+        <source>Unknown language &apos;%1&apos; for --lang: give one of %2.</source>
+        <translation>Nieznany język „%1” dla --lang: podaj jeden z tych: %2.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --scan: give one or two.</source>
+        <translation>Błędna wartość „%1” dla --scan: podaj one lub two.</translation>
+    </message>
+    <message>
+        <source>--export-pictures needs a folder.</source>
+        <translation>--export-pictures potrzebuje folderu.</translation>
+    </message>
+    <message>
+        <source>--scale works only with --export-pictures.</source>
+        <translation>--scale działa tylko z --export-pictures.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --scale: give a whole number from 1 to %2.</source>
+        <translation>Błędna wartość „%1” dla --scale: podaj liczbę całkowitą od 1 do %2.</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

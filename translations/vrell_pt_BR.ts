@@ -130,6 +130,46 @@ As opções padrão do Qt, como -platform, -display, -style e -session, são rep
         <source>Play with switches this run: &apos;one&apos; (the highlight steps by itself, Space presses) or &apos;two&apos; (Space steps, Enter presses).</source>
         <translation>Jogar com acionadores desta vez: &apos;one&apos; (o destaque avança sozinho, Espaço aperta) ou &apos;two&apos; (Espaço avança, Enter aperta).</translation>
     </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Digite “%1 --help” para saber mais.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Falta um valor depois de “%1”.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;; the program takes options only.</source>
+        <translation>Argumento inesperado “%1”: o programa aceita apenas opções.</translation>
+    </message>
+    <message>
+        <source>Option &apos;--%1&apos; given twice.</source>
+        <translation>A opção “--%1” foi dada duas vezes.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --zoom: give a whole number from 0 (fit the screen) to %2.</source>
+        <translation>Valor “%1” inválido para --zoom: informe um número inteiro de 0 (ajustar à tela) a %2.</translation>
+    </message>
+    <message>
+        <source>Unknown language &apos;%1&apos; for --lang: give one of %2.</source>
+        <translation>Idioma “%1” desconhecido para --lang: informe um destes: %2.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --scan: give one or two.</source>
+        <translation>Valor “%1” inválido para --scan: informe one ou two.</translation>
+    </message>
+    <message>
+        <source>--export-pictures needs a folder.</source>
+        <translation>--export-pictures precisa de uma pasta.</translation>
+    </message>
+    <message>
+        <source>--scale works only with --export-pictures.</source>
+        <translation>--scale só funciona com --export-pictures.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --scale: give a whole number from 1 to %2.</source>
+        <translation>Valor “%1” inválido para --scale: informe um número inteiro de 1 a %2.</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

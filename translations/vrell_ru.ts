@@ -130,6 +130,46 @@ Qt&apos;s standard options, such as -platform, -display, -style and -session, ar
         <source>Play with switches this run: &apos;one&apos; (the highlight steps by itself, Space presses) or &apos;two&apos; (Space steps, Enter presses).</source>
         <translation>Играть с кнопками-переключателями в этот раз: &apos;one&apos; (подсветка идёт сама, Пробел нажимает) или &apos;two&apos; (Пробел двигает, Enter нажимает).</translation>
     </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Наберите «%1 --help», чтобы узнать больше.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Нет значения после «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;; the program takes options only.</source>
+        <translation>Неожиданный аргумент «%1»: программа принимает только параметры.</translation>
+    </message>
+    <message>
+        <source>Option &apos;--%1&apos; given twice.</source>
+        <translation>Параметр «--%1» указан дважды.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --zoom: give a whole number from 0 (fit the screen) to %2.</source>
+        <translation>Неверное значение «%1» для --zoom: укажите целое число от 0 (по размеру экрана) до %2.</translation>
+    </message>
+    <message>
+        <source>Unknown language &apos;%1&apos; for --lang: give one of %2.</source>
+        <translation>Неизвестный язык «%1» для --lang: укажите один из этих: %2.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --scan: give one or two.</source>
+        <translation>Неверное значение «%1» для --scan: укажите one или two.</translation>
+    </message>
+    <message>
+        <source>--export-pictures needs a folder.</source>
+        <translation>Для --export-pictures нужна папка.</translation>
+    </message>
+    <message>
+        <source>--scale works only with --export-pictures.</source>
+        <translation>--scale работает только вместе с --export-pictures.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --scale: give a whole number from 1 to %2.</source>
+        <translation>Неверное значение «%1» для --scale: укажите целое число от 1 до %2.</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

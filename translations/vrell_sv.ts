@@ -130,6 +130,46 @@ Qt:s standardflaggor, som -platform, -display, -style och -session, skickas vida
         <source>Play with switches this run: &apos;one&apos; (the highlight steps by itself, Space presses) or &apos;two&apos; (Space steps, Enter presses).</source>
         <translation>Spela med kontakter den här gången: &apos;one&apos; (markeringen flyttar sig själv, Blanksteg trycker) eller &apos;two&apos; (Blanksteg flyttar, Retur trycker).</translation>
     </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Skriv ”%1 --help” för att få veta mer.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Ett värde saknas efter ”%1”.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;; the program takes options only.</source>
+        <translation>Oväntat argument ”%1”: programmet tar bara emot flaggor.</translation>
+    </message>
+    <message>
+        <source>Option &apos;--%1&apos; given twice.</source>
+        <translation>Flaggan ”--%1” är angiven två gånger.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --zoom: give a whole number from 0 (fit the screen) to %2.</source>
+        <translation>Felaktigt värde ”%1” för --zoom: ange ett heltal från 0 (anpassa till skärmen) till %2.</translation>
+    </message>
+    <message>
+        <source>Unknown language &apos;%1&apos; for --lang: give one of %2.</source>
+        <translation>Okänt språk ”%1” för --lang: ange ett av dessa: %2.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --scan: give one or two.</source>
+        <translation>Felaktigt värde ”%1” för --scan: ange one eller two.</translation>
+    </message>
+    <message>
+        <source>--export-pictures needs a folder.</source>
+        <translation>--export-pictures behöver en mapp.</translation>
+    </message>
+    <message>
+        <source>--scale works only with --export-pictures.</source>
+        <translation>--scale fungerar bara med --export-pictures.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --scale: give a whole number from 1 to %2.</source>
+        <translation>Felaktigt värde ”%1” för --scale: ange ett heltal från 1 till %2.</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

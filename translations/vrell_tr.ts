@@ -130,6 +130,46 @@ Qt&apos;s standard options, such as -platform, -display, -style and -session, ar
         <source>Play with switches this run: &apos;one&apos; (the highlight steps by itself, Space presses) or &apos;two&apos; (Space steps, Enter presses).</source>
         <translation>Bu sefer anahtarlarla oyna: &apos;one&apos; (vurgu kendi ilerler, Boşluk basar) ya da &apos;two&apos; (Boşluk ilerletir, Enter basar).</translation>
     </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Daha fazlası için “%1 --help” yazın.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>“%1” sonrasında bir değer eksik.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;; the program takes options only.</source>
+        <translation>Beklenmeyen bağımsız değişken “%1”: program yalnızca seçenek alır.</translation>
+    </message>
+    <message>
+        <source>Option &apos;--%1&apos; given twice.</source>
+        <translation>“--%1” seçeneği iki kez verildi.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --zoom: give a whole number from 0 (fit the screen) to %2.</source>
+        <translation>--zoom için geçersiz değer “%1”: 0 (ekrana sığdır) ile %2 arasında bir tam sayı verin.</translation>
+    </message>
+    <message>
+        <source>Unknown language &apos;%1&apos; for --lang: give one of %2.</source>
+        <translation>--lang için bilinmeyen dil “%1”: şunlardan birini verin: %2.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --scan: give one or two.</source>
+        <translation>--scan için geçersiz değer “%1”: one ya da two verin.</translation>
+    </message>
+    <message>
+        <source>--export-pictures needs a folder.</source>
+        <translation>--export-pictures bir klasör ister.</translation>
+    </message>
+    <message>
+        <source>--scale works only with --export-pictures.</source>
+        <translation>--scale yalnızca --export-pictures ile çalışır.</translation>
+    </message>
+    <message>
+        <source>Bad value &apos;%1&apos; for --scale: give a whole number from 1 to %2.</source>
+        <translation>--scale için geçersiz değer “%1”: 1 ile %2 arasında bir tam sayı verin.</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

@@ -19,7 +19,10 @@ TCommandLine UsageError(const QString& program, const QString& problem) {
   result.Exit = true;
   result.ExitCode = kUsageExitCode;
   result.Error =
-      Text(program + ": " + problem + "\nTry '" + program + " --help' for more information.\n");
+      Text(program + ": " + problem + "\n" +
+           QCoreApplication::translate("CommandLine", "Try '%1 --help' for more information.")
+               .arg(program) +
+           "\n");
   return result;
 }
 
@@ -177,17 +180,29 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
 
   const TOwnArguments own = WithoutQtOptions(arguments);
   if (!own.MissingValueAfter.isEmpty())
-    return UsageError(program, "Missing value after '" + own.MissingValueAfter + "'.");
-  if (!parser.parse(own.Arguments)) return UsageError(program, parser.errorText());
+    return UsageError(program,
+                      QCoreApplication::translate("CommandLine", "Missing value after '%1'.")
+                          .arg(own.MissingValueAfter));
+  const bool parsed = parser.parse(own.Arguments);
+  // The help and the mistakes speak the language asked for, when it is one
+  // (the parser keeps the values it read past an unknown option).
+  const auto asked = [&]() -> std::optional<std::string> {
+    if (parser.values(language).size() != 1) return std::nullopt;
+    const std::string code = Text(parser.value(language));
+    if (IsShippedLanguage(code) || code == kEnglish) return code;
+    return std::nullopt;
+  };
+  const auto mistake = [&](const QString& problem) {
+    TCommandLine line = UsageError(program, problem);
+    line.Options.Language = asked();
+    return line;
+  };
+  if (!parsed) return mistake(parser.errorText());
 
   TCommandLine result;
   if (parser.isSet(help)) {
     result.Exit = true;
-    // The help speaks the language asked for, when it is one.
-    if (parser.values(language).size() == 1) {
-      const std::string code = Text(parser.value(language));
-      if (IsShippedLanguage(code) || code == kEnglish) result.Options.Language = code;
-    }
+    result.Options.Language = asked();
     // Without an application object the parser cannot know the program's name.
     // With one (made to translate the help) it names the program as it was
     // called, path and all.
@@ -206,21 +221,24 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     return result;
   }
   if (!parser.positionalArguments().isEmpty())
-    return UsageError(program, "Unexpected argument '" + parser.positionalArguments().first() +
-                                   "'; the program takes options only.");
+    return mistake(QCoreApplication::translate(
+                       "CommandLine", "Unexpected argument '%1'; the program takes options only.")
+                       .arg(parser.positionalArguments().first()));
 
   // A value given twice is a mistake the parser would hide by taking the last.
   for (const QCommandLineOption* option : {&zoom, &exportPictures, &scale, &scan, &language})
     if (parser.values(*option).size() > 1)
-      return UsageError(program, "Option '--" + option->names().first() + "' given twice.");
+      return mistake(QCoreApplication::translate("CommandLine", "Option '--%1' given twice.")
+                         .arg(option->names().first()));
 
   if (parser.isSet(zoom)) {
     result.Options.Zoom = WholeNumber(parser.value(zoom), 0, kMaxZoom);
     if (!result.Options.Zoom)
-      return UsageError(program, QStringLiteral("Bad value '%1' for --zoom: give a whole number "
-                                                "from 0 (fit the screen) to %2.")
-                                     .arg(parser.value(zoom))
-                                     .arg(kMaxZoom));
+      return mistake(QCoreApplication::translate("CommandLine",
+                                                 "Bad value '%1' for --zoom: give a whole "
+                                                 "number from 0 (fit the screen) to %2.")
+                         .arg(parser.value(zoom))
+                         .arg(kMaxZoom));
   }
   if (parser.isSet(language)) {
     const std::string code = Text(parser.value(language));
@@ -228,9 +246,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
       QStringList codes{QString::fromLatin1(kEnglish)};
       for (std::string_view shipped : ShippedLanguages())
         codes << QString::fromLatin1(shipped.data(), static_cast<qsizetype>(shipped.size()));
-      return UsageError(program,
-                        QStringLiteral("Unknown language '%1' for --lang: give one of %2.")
-                            .arg(parser.value(language), codes.join(QStringLiteral(", "))));
+      return mistake(QCoreApplication::translate(
+                         "CommandLine", "Unknown language '%1' for --lang: give one of %2.")
+                         .arg(parser.value(language), codes.join(QStringLiteral(", "))));
     }
     result.Options.Language = code;
   }
@@ -243,24 +261,28 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     } else if (mode == QStringLiteral("two")) {
       result.Options.Scanning = 2;
     } else {
-      return UsageError(program,
-                        QStringLiteral("Bad value '%1' for --scan: give one or two.").arg(mode));
+      return mistake(
+          QCoreApplication::translate("CommandLine", "Bad value '%1' for --scan: give one or two.")
+              .arg(mode));
     }
   }
   if (parser.isSet(exportPictures)) {
     if (parser.value(exportPictures).isEmpty())
-      return UsageError(program, QStringLiteral("--export-pictures needs a folder."));
+      return mistake(
+          QCoreApplication::translate("CommandLine", "--export-pictures needs a folder."));
     result.Options.ExportPicturesFolder = Text(parser.value(exportPictures));
   }
   if (parser.isSet(scale)) {
     if (!result.Options.ExportPicturesFolder)
-      return UsageError(program, QStringLiteral("--scale works only with --export-pictures."));
+      return mistake(
+          QCoreApplication::translate("CommandLine", "--scale works only with --export-pictures."));
     const std::optional<int> factor = WholeNumber(parser.value(scale), 1, kMaxExportScale);
     if (!factor)
-      return UsageError(program, QStringLiteral("Bad value '%1' for --scale: give a whole number "
-                                                "from 1 to %2.")
-                                     .arg(parser.value(scale))
-                                     .arg(kMaxExportScale));
+      return mistake(QCoreApplication::translate("CommandLine",
+                                                 "Bad value '%1' for --scale: give a whole "
+                                                 "number from 1 to %2.")
+                         .arg(parser.value(scale))
+                         .arg(kMaxExportScale));
     result.Options.ExportScale = *factor;
   }
   return result;

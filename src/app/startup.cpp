@@ -277,9 +277,9 @@ int RunProgram(int argc, char** argv) {
   language.Language =
       ChooseLanguage(commandLine.Options.Language, language.Stored, ProcessEnvironment);
   language.Choose = [&store](const std::string& code) { WriteLanguageSetting(*store, code); };
-  if (commandLine.Exit && !commandLine.Output.empty() && language.Language != kEnglish) {
-    // The help in the family's language: the catalogues need an
-    // application object, and a core one needs no display.
+  if (commandLine.Exit && language.Language != kEnglish) {
+    // The help and the usage mistakes in the family's language: the
+    // catalogues need an application object, and a core one needs no display.
     QCoreApplication core(argc, argv);
     TTranslations translations;
     translations.Install(language.Language, TranslationsFolder());

@@ -1,7 +1,7 @@
 # Runs the program with no display at all (no DISPLAY, no WAYLAND_DISPLAY, no
 # platform chosen): --help and --version answer on standard output with code
 # 0; an unknown option and a bad value end with code 2 and a message on
-# standard error. A program that tried to open a window here would fail with
+# standard error, in the language asked for. A program that tried to open a window here would fail with
 # Qt's own "could not connect to display" instead.
 # Arguments: PROGRAM, VERSION.
 function(run expected_code)
@@ -37,3 +37,13 @@ run(2 --no-such-option)
 expect("Unknown option 'no-such-option'" err)
 run(2 --zoom 12)
 expect("Bad value '12' for --zoom" err)
+# Help and mistakes in the family's language: ours, and Qt's own where Qt
+# ships no catalogue (Greek).
+run(2 --lang de --zoom 12)
+expect("Ungültiger Wert „12“ für --zoom" err)
+expect("Mit „vrell --help“ erfahren Sie mehr." err)
+run(2 --lang el --no-such-option)
+expect("Άγνωστη επιλογή 'no-such-option'." err)
+run(0 --lang el --help)
+expect("Χρήση: " out)
+expect("Επιλογές:" out)

@@ -1,7 +1,8 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- Qt's own texts that the game shows (message box buttons, the file dialog),
-     for a language Qt ships no translation of them for. Kept by hand. -->
+<!-- Qt's own texts that the game shows (message box buttons, the file dialog,
+     the command line's help and mistakes), for a language Qt ships no translation
+     of them for. Kept by hand. -->
 <TS version="2.1" language="sv_SE" sourcelanguage="en">
 <context>
     <name>QPlatformTheme</name>
@@ -227,6 +228,37 @@ Vill du ersätta den?</translation>
     <message>
         <source>My Computer</source>
         <translation>Min dator</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Okända flaggor: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Okänd flagga &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[flaggor]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Flaggor:</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Användning: %1</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Oväntat värde efter &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Värde saknas efter &apos;%1&apos;.</translation>
     </message>
 </context>
 </TS>
