@@ -72,6 +72,8 @@ QRect TFormVrell::FocusItemRect(const TFocusItem& item) const {
       return btnUndo->geometry();
     case TFocusTarget::Redo:
       return btnRedo->geometry();
+    case TFocusTarget::Speaker:
+      return btnSound->geometry();
   }
   return {};
 }

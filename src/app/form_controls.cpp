@@ -89,6 +89,8 @@ void TFormVrell::MakeControls() {
   Actions->Bind(btnUndo, TCommand::Undo);
   Actions->Bind(btnRedo, TCommand::Redo);
   Actions->Bind(btnSound, TCommand::Sound);
+  // The speaker pressed with keys or a switch: the same as a click on it.
+  Core_.SetWindowCommands([this](TCommand command) { RunCommand(command); });
   ShowSoundState();
 
   tmrTick = new QTimer(this);

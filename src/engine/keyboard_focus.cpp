@@ -42,13 +42,15 @@ std::vector<TFocusGroup> TKeyboardFocus::Groups() const {
   if (world != nullptr && world->CurrentRoom != nullptr) {
     world->CurrentRoom->AddFocusGroups(groups);
   }
-  // The undo and redo buttons stand with the room's controls.
+  // The undo and redo buttons, and the speaker that shows with them, stand
+  // with the room's controls.
   const THistoryButtons history = Core_.HistoryButtons();
-  if (history.Shown && (history.CanUndo || history.CanRedo)) {
+  if (history.Shown) {
     TFocusGroup& controls = GroupNamed(groups, "controls");
     for (const auto& [enabled, target, name] :
          {std::tuple{history.CanUndo, TFocusTarget::Undo, "undo"},
-          std::tuple{history.CanRedo, TFocusTarget::Redo, "redo"}}) {
+          std::tuple{history.CanRedo, TFocusTarget::Redo, "redo"},
+          std::tuple{true, TFocusTarget::Speaker, "sound"}}) {
       if (!enabled) continue;
       TFocusItem item;
       item.Target = target;
@@ -163,6 +165,9 @@ bool TKeyboardFocus::Press(const TFocusItem& item, std::uint8_t shift) {
       return true;
     case TFocusTarget::Redo:
       Core_.RedoClick();
+      return true;
+    case TFocusTarget::Speaker:
+      Core_.WindowCommand(TCommand::Sound);
       return true;
   }
   return false;

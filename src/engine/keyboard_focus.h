@@ -21,6 +21,7 @@ enum class TFocusTarget : std::uint8_t {
   Thumb,     // thumbnail Index (1 to 4) under the view
   Undo,      // the window's undo button
   Redo,      // the window's redo button
+  Speaker,   // the window's speaker button (sound on and off)
 };
 
 struct TFocusItem {

@@ -327,6 +327,10 @@ void TMainWindowCore::RedoClick() {
   });
 }
 
+void TMainWindowCore::WindowCommand(TCommand command) const {
+  if (WindowCommands_) WindowCommands_(command);
+}
+
 THistoryButtons TMainWindowCore::HistoryButtons() const {
   THistoryButtons buttons;
   const TRoom* room = World_ != nullptr ? World_->CurrentRoom : nullptr;

@@ -9,11 +9,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "base/geometry.h"
 #include "engine/keyboard_focus.h"
+#include "platform/commands.h"
 #include "platform/user_interface.h"
 
 namespace vrell {
@@ -127,6 +129,11 @@ class TMainWindowCore final : public IMainWindow {
   // The undo and redo buttons: the same steps as the keys.
   void UndoClick();
   void RedoClick();
+  // The window's own commands that a focus item presses (the speaker
+  // button's). The window sets where they go; until then such a press does
+  // nothing.
+  void SetWindowCommands(std::function<void(TCommand)> run) { WindowCommands_ = std::move(run); }
+  void WindowCommand(TCommand command) const;
   // How the buttons should look now; asked after every event, since clicks,
   // keys, ticks, loads and room changes all change it.
   THistoryButtons HistoryButtons() const;
@@ -159,6 +166,7 @@ class TMainWindowCore final : public IMainWindow {
   std::uint32_t LastTickTime_ = 0;
   bool HaveLastTickTime_ = false;
   bool VersionVisible_ = false;
+  std::function<void(TCommand)> WindowCommands_;
   TKeyboardFocus Focus_{*this};
 };
 

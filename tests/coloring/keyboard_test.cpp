@@ -183,16 +183,34 @@ TEST_F(Keyboard, PictureAreasFollowWhatShows) {
 }
 
 // The groups of a picture room in Tab order; the controls only while they
-// can be pressed, Escape leaves the group and the arrows come back into it.
+// can be pressed (the speaker always), Escape leaves the group and the
+// arrows come back into it.
 TEST_F(Keyboard, GroupsFollowThePictureRoomsState) {
+  const auto controls = [this] {
+    std::vector<std::string> names;
+    for (const TFocusGroup& group : Core->Focus().Groups())
+      if (group.Name == "controls")
+        for (const TFocusItem& item : group.Items)
+          names.push_back(item.Name);
+    return names;
+  };
   EXPECT_FALSE(Core->Focus().Shown());
-  EXPECT_EQ(GroupNames(), (std::vector<std::string>{"thumbnails", "picture", "paint", "panel"}));
+  EXPECT_EQ(GroupNames(),
+            (std::vector<std::string>{"thumbnails", "picture", "paint", "panel", "controls"}));
+  EXPECT_EQ(controls(), std::vector<std::string>{"sound"});
+  // The speaker, the last of the controls, is pressed as the window's sound
+  // command, as a click on it is.
+  std::vector<TCommand> commands;
+  Core->SetWindowCommands([&](TCommand command) { commands.push_back(command); });
+  Keys("shift+tab space");
+  EXPECT_EQ(commands, std::vector<TCommand>{TCommand::Sound});
   Keys("tab");
   EXPECT_TRUE(Core->Focus().Shown());
   EXPECT_EQ(Core->Focus().GroupIndex(), 0);
   ClickButton(5);
   EXPECT_EQ(GroupNames(), (std::vector<std::string>{"thumbnails", "picture", "paint", "panel",
                                                     "objects", "controls"}));
+  EXPECT_EQ(controls(), (std::vector<std::string>{"mirror", "half", "eraser", "undo", "sound"}));
   Keys("shift+tab");
   EXPECT_EQ(Core->Focus().GroupIndex(), 5);
   Keys("escape");
