@@ -2,14 +2,15 @@
 # Installs the Debian 12 packages the build needs, only those missing.
 # Usage: scripts/install-deps.sh [build|test|bench|fuzz|package]...   (default: build)
 # test: what the whole test suite runs besides the build (a sound server with
-# its recorder, and sox to measure what it recorded).
+# its recorder, sox to measure what it recorded, the accessibility bus and
+# its client, xwd for their screenshots).
 set -euo pipefail
 
 build=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
        libpng-dev librsvg2-dev qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools
        qt6-translations-l10n libgl-dev xvfb xauth x11-utils
        xdotool fonts-liberation2 clang-format poppler-utils espeak-ng)
-test=(pulseaudio pulseaudio-utils sox python3-pyatspi at-spi2-core dbus)
+test=(pulseaudio pulseaudio-utils sox python3-pyatspi at-spi2-core dbus x11-apps)
 bench=(libopencv-dev hyperfine)
 fuzz=(clang libclang-rt-14-dev)
 package=(dpkg-dev librsvg2-bin lintian appstream desktop-file-utils)
