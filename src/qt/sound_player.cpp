@@ -3,13 +3,16 @@
 #include <QAudioDevice>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 namespace vrell {
@@ -34,7 +37,64 @@ void QuietAboutMissingSound(QtMsgType type, const QMessageLogContext& context,
   }
 }
 
+std::uint32_t Read32(const QByteArray& bytes, qsizetype at) {
+  std::uint32_t value = 0;
+  for (int i = 3; i >= 0; --i)
+    value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+  return value;
+}
+
+std::uint16_t Read16(const QByteArray& bytes, qsizetype at) {
+  return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[at]) |
+                                    static_cast<std::uint8_t>(bytes[at + 1]) << 8);
+}
+
+void Append32(QByteArray& bytes, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i)
+    bytes.append(static_cast<char>(value >> (8 * i) & 0xff));
+}
+
 }  // namespace
+
+QByteArray WithSilenceAfter(const QByteArray& wav, int milliseconds) {
+  if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE") return {};
+  std::optional<QByteArray> format;
+  std::optional<QByteArray> sound;
+  // The chunks after the header: an id, a size, the bytes and a pad byte
+  // when the size is odd.
+  for (qsizetype at = 12; at + 8 <= wav.size();) {
+    const QByteArray id = wav.mid(at, 4);
+    const std::uint32_t size = Read32(wav, at + 4);
+    if (size > static_cast<std::uint64_t>(wav.size() - at - 8)) return {};
+    const qsizetype length = static_cast<qsizetype>(size);
+    if (id == "fmt ") format = wav.mid(at + 8, length);
+    if (id == "data") sound = wav.mid(at + 8, length);
+    at += 8 + length + (length & 1);
+  }
+  if (!format || !sound || format->size() < 16 || Read16(*format, 0) != 1) return {};
+  const std::uint32_t rate = Read32(*format, 4);
+  const std::uint16_t frameBytes = Read16(*format, 12);
+  if (rate == 0 || frameBytes == 0 || sound->size() % frameBytes != 0) return {};
+  const qsizetype silence =
+      static_cast<qsizetype>(std::uint64_t{rate} * static_cast<std::uint64_t>(milliseconds) /
+                             1000) *
+      frameBytes;
+  const qsizetype soundBytes = sound->size() + silence;
+  QByteArray out("RIFF");
+  Append32(out, static_cast<std::uint32_t>(4 + 8 + format->size() + (format->size() & 1) + 8 +
+                                           soundBytes + (soundBytes & 1)));
+  out.append("WAVEfmt ");
+  Append32(out, static_cast<std::uint32_t>(format->size()));
+  out.append(*format);
+  if (format->size() & 1) out.append('\0');
+  out.append("data");
+  Append32(out, static_cast<std::uint32_t>(soundBytes));
+  out.append(*sound);
+  // Silence is zero in signed samples and the middle value in 8-bit ones.
+  out.append(silence, Read16(*format, 14) == 8 ? '\x80' : '\0');
+  if (soundBytes & 1) out.append('\0');
+  return out;
+}
 
 TQtSound::TQtSound(QString soundFolder, QStringList voiceFolders, QObject* parent)
     : QObject(parent),
@@ -77,8 +137,22 @@ QStringList TQtSound::VoiceFolders(const QString& voiceRoot, const QString& lang
 
 QSoundEffect* TQtSound::MakePlayer(const QString& file) {
   auto* player = new QSoundEffect(this);
-  player->setSource(QUrl::fromLocalFile(file));
+  player->setSource(QUrl::fromLocalFile(WithTail(file)));
   return player;
+}
+
+QString TQtSound::WithTail(const QString& file) {
+  if (!Tails_) Tails_ = std::make_unique<QTemporaryDir>();
+  if (!Tails_->isValid()) return file;
+  QFile in(file);
+  if (!in.open(QIODevice::ReadOnly)) return file;
+  const QByteArray padded = WithSilenceAfter(in.readAll(), kClipTailSilenceMs);
+  if (padded.isEmpty()) return file;
+  const QString copy = Tails_->filePath(QString::number(++TailCount_) + QStringLiteral(".wav"));
+  QFile out(copy);
+  if (!out.open(QIODevice::WriteOnly) || out.write(padded) != padded.size() || !out.flush())
+    return file;
+  return copy;
 }
 
 void TQtSound::Load() {

@@ -7,10 +7,13 @@
 // one still being said. Without a sound device or server nothing is heard,
 // nothing waits and nothing is shown.
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -20,6 +23,17 @@ class QSoundEffect;
 class QWidget;
 
 namespace vrell {
+
+// Qt 6.4's sound effect ends its output as soon as it has handed the sound
+// server a clip's last sample, and the server drops what it still holds: on
+// PulseAudio about the last tenth of a second of every clip, the end of
+// every spoken word. So each clip plays from a copy with this much silence
+// after it, and the cut falls in the silence.
+inline constexpr int kClipTailSilenceMs = 250;
+
+// Wav (a whole PCM WAV file) with Milliseconds of silence after its sound,
+// as a plain WAV file of its format; empty when Wav is not a PCM WAV file.
+QByteArray WithSilenceAfter(const QByteArray& wav, int milliseconds);
 
 class TQtSound final : public QObject, public ISoundOutput {
   Q_OBJECT
@@ -64,6 +78,9 @@ class TQtSound final : public QObject, public ISoundOutput {
 
  private:
   QSoundEffect* MakePlayer(const QString& file);
+  // File with kClipTailSilenceMs of silence after it, written beside the
+  // others made for this run; File itself when that cannot be made.
+  QString WithTail(const QString& file);
   void StopAll();
   // Loaded, and no player was made: there is nothing to play on.
   bool NoDevice() const;
@@ -78,6 +95,10 @@ class TQtSound final : public QObject, public ISoundOutput {
   std::array<QSoundEffect*, kSoundNames.size()> Effects_{};
   std::map<std::string, QSoundEffect*, std::less<>> Names_;
   QSoundEffect* LastName_ = nullptr;
+  // The clips with their tails, made when first needed, gone with the
+  // speakers.
+  std::unique_ptr<QTemporaryDir> Tails_;
+  int TailCount_ = 0;
 };
 
 }  // namespace vrell

@@ -4,8 +4,9 @@
 # clicked with xdotool, the sink's monitor recorded with parec and measured
 # with sox. Checks that the start and a fill are heard, that Ctrl+M, the
 # speaker button and --no-sound make clicks silent, that the game plays on
-# silently when the server goes away, and that without any server it
-# starts, plays and ends with no message. Every wait is for a condition, with a generous limit.
+# silently when the server goes away, that a sound is heard to its end, and
+# that without any server it starts, plays and ends with no message. Every
+# wait is for a condition, with a generous limit.
 # Usage: sound_output_test.sh BUILD_DIR WORK_DIR. Exit code 77: skipped.
 set -euo pipefail
 build=$1
@@ -80,6 +81,16 @@ peak_since() {
     awk '/Maximum amplitude/ { print $3 }'
 }
 heard_since() { awk -v p="$(peak_since "$1")" 'BEGIN { exit !(p > 0.01) }'; }
+# How long the sound of the recording from byte From on lasts, from the first
+# to the last sample above 1 % of full scale (seconds).
+sounding_since() {
+  tail -c +$(($1 + 1)) "$record" |
+    sox -t raw -r $rate -e signed -b 16 -c 1 - -n silence 1 0 1% reverse silence 1 0 1% reverse \
+      stat 2>&1 | awk '/Length/ { print $3 }'
+}
+sounding_in_file() {
+  sox "$1" -n silence 1 0 1% reverse silence 1 0 1% reverse stat 2>&1 | awk '/Length/ { print $3 }'
+}
 # Waits until Seconds of sound past From have been recorded.
 recorded_past() { [ "$(mark)" -ge $(($1 + $2 * rate * 2)) ]; }
 silent_for() {
@@ -122,9 +133,18 @@ start_game
 at=$(mark)
 start_picture
 wait_for 30 heard_since "$at" || fail "the start is not heard"
+# The first fill on its own, heard to its end: the sound system must not cut
+# it off.
+wait_for 30 recorded_past "$(mark)" 1 || fail "the recording stopped"
 at=$(mark)
 fill
 wait_for 30 heard_since "$at" || fail "the fill is not heard"
+wait_for 30 recorded_past "$at" 1 || fail "the recording stopped"
+heard=$(sounding_since "$at")
+whole=$(sounding_in_file "$build/bin/sounds/fill.wav")
+echo "the fill sounds for ${heard} s of its ${whole} s"
+awk -v h="$heard" -v w="$whole" 'BEGIN { exit !(h >= 0.9 * w) }' ||
+  fail "the fill sounds for ${heard} s of its ${whole} s"
 at=$(mark)
 click 355 690  # the second paint colour, and its name
 wait_for 30 heard_since "$at" || fail "the colour is not heard"

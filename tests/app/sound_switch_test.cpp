@@ -1,18 +1,71 @@
-// The speakers' choices: which folders the spoken names come from, and what
-// the sound switch keeps to store.
+// The speakers' choices: which folders the spoken names come from, what the
+// sound switch keeps to store, and the silence each clip is played with.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "app/sound_switch.h"
+#include "qt/sound_player.h"
 #include "settings/settings_file_store.h"
 #include "settings/sound_settings.h"
 #include "support/temp_folder.h"
 
 namespace vrell {
 namespace {
+
+// A WAV file of Samples (16-bit mono at 1000 Hz, PCM unless FormatTag says
+// otherwise), with a chunk other than the format and the sound before its
+// sound when Extra is set.
+QByteArray Wav(const std::vector<std::int16_t>& samples, std::uint16_t formatTag = 1,
+               bool extra = true) {
+  QByteArray bytes;
+  const auto add = [&](std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i)
+      bytes.append(static_cast<char>(value >> (8 * i) & 0xff));
+  };
+  const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+  bytes.append("RIFF");
+  add(4 + 24 + (extra ? 12 : 0) + 8 + dataBytes, 4);
+  bytes.append("WAVEfmt ");
+  add(16, 4);
+  add(formatTag, 2);
+  add(1, 2);
+  add(1000, 4);
+  add(2000, 4);
+  add(2, 2);
+  add(16, 2);
+  if (extra) {
+    bytes.append("LIST");
+    add(3, 4);
+    bytes.append("abc");
+    bytes.append('\0');
+  }
+  bytes.append("data");
+  add(dataBytes, 4);
+  for (std::int16_t sample : samples)
+    add(static_cast<std::uint16_t>(sample), 2);
+  return bytes;
+}
+
+// Each clip plays with silence after it, so the sound system's early cut
+// takes none of it; anything that is not a PCM WAV file is left as it is.
+TEST(SoundPlayer, ClipsGetSilenceAfterTheirSound) {
+  const std::vector<std::int16_t> sound = {1000, -2000, 3000};
+  std::vector<std::int16_t> expected = sound;
+  expected.resize(sound.size() + 250);  // 250 ms at 1000 Hz
+  const QByteArray padded = WithSilenceAfter(Wav(sound), 250);
+  EXPECT_EQ(padded, Wav(expected, 1, false));
+
+  QByteArray truncated = Wav(sound);
+  truncated.chop(1);
+  for (const QByteArray& other :
+       {Wav(sound, 3), truncated, QByteArray("RIFX"), QByteArray(), QByteArray("RIFF\0\0\0\0WAVE")})
+    EXPECT_TRUE(WithSilenceAfter(other, 250).isEmpty()) << other.left(16).toHex().toStdString();
+}
 
 // The game's language where its names were spoken, its main language
 // where only that was, and English behind every one.
