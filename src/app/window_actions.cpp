@@ -57,9 +57,15 @@ void TWindowActions::Bind(TImageButton* button, TCommand command) {
   connect(action, &QAction::enabledChanged, button, &QWidget::setEnabled);
   button->setEnabled(action->isEnabled());
   if (action->isCheckable()) {
+    // A click leaves the button's state to the action (the button does not
+    // turn itself); assistive technology's toggle turns the button without
+    // a click, and the action turns with it.
     button->setCheckable(true);
-    connect(action, &QAction::toggled, button, &QAbstractButton::setChecked);
     button->setChecked(action->isChecked());
+    connect(action, &QAction::toggled, button, &QAbstractButton::setChecked);
+    connect(button, &QAbstractButton::toggled, action, [action](bool on) {
+      if (on != action->isChecked()) action->trigger();
+    });
   }
 }
 

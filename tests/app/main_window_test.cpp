@@ -403,6 +403,14 @@ TEST_F(TMainWindowFixture, TheSpeakerButtonAndCtrlMSwitchTheSoundAndTheNextStart
   // The button follows the speakers whoever switches them.
   speakers->SetSoundOn(true);
   EXPECT_EQ(state(), "on shown on checked stored on");
+  // Assistive technology toggles the button without a click.
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&button);
+  ASSERT_NE(accessible, nullptr);
+  ASSERT_NE(accessible->actionInterface(), nullptr);
+  accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(state(), "off shown off stored off");
+  accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(state(), "on shown on checked stored on");
   QTest::mouseClick(&button, Qt::LeftButton);
   EXPECT_TRUE(Form->close());
   Form.reset();
