@@ -5,15 +5,15 @@
     <name>AboutWindow</name>
     <message>
         <source>Inside: rooms to visit and pictures to paint</source>
-        <translation>Dedans : des salles et des images à peindre</translation>
+        <translation>Dedans : des salles et des images à peindre</translation>
     </message>
     <message>
         <source>Inside: thirty-two friends to color</source>
-        <translation>Dedans : trente-deux amis à colorier</translation>
+        <translation>Dedans : trente-deux amis à colorier</translation>
     </message>
     <message>
         <source>Inside: tips for grown-ups and children</source>
-        <translation>Dedans : des conseils pour petits et grands</translation>
+        <translation>Dedans : des conseils pour petits et grands</translation>
     </message>
     <message>
         <source>&amp;More info</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Ideas for the whole family, one click away:</source>
-        <translation>Des idées pour toute la famille :</translation>
+        <translation>Des idées pour toute la famille :</translation>
     </message>
     <message>
         <source>Wemp&apos;s Glorb Vrell is made for young children to color.</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Pictures, rooms and code by the Vrell team</source>
-        <translation>Images, salles et code : l&apos;équipe Vrell</translation>
+        <translation>Images, salles et code : l&apos;équipe Vrell</translation>
     </message>
     <message>
         <source>The Vrell family manual</source>
@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>Come by for a visit!</source>
-        <translation>Viens vite !</translation>
+        <translation>Viens vite !</translation>
     </message>
     <message>
         <source>Lots to see and do!</source>
-        <translation>Tant à voir !</translation>
+        <translation>Tant à voir !</translation>
     </message>
     <message>
         <source>Wemp&apos;s Glorb Vrell is a coloring toy for young children. There are four pictures to build, each from one of eight backgrounds and up to fifteen friends.</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>Every area can be filled with a color from the paint box; hold Shift for a surprise color. Objects can be dragged, mirrored and shrunk.</source>
-        <translation>Chaque zone se remplit d&apos;une couleur de la boîte de peinture ; avec Maj, une couleur surprise. Les objets se déplacent, se retournent et rapetissent.</translation>
+        <translation>Chaque zone se remplit d&apos;une couleur de la boîte de peinture ; avec Maj, une couleur surprise. Les objets se déplacent, se retournent et rapetissent.</translation>
     </message>
     <message>
         <source>The game keeps the pictures when it closes and shows them again next time, and eight save slots hold more.</source>
-        <translation>Le jeu garde les images à la fermeture et les montre la fois suivante ; huit emplacements en gardent d&apos;autres.</translation>
+        <translation>Le jeu garde les images à la fermeture et les montre la fois suivante ; huit emplacements en gardent d&apos;autres.</translation>
     </message>
     <message>
         <source>Press F1 in the game window for the instructions.</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Language (from the next start):</source>
-        <translation>Langue (au prochain démarrage) :</translation>
+        <translation>Langue (au prochain démarrage) :</translation>
     </message>
     <message>
         <source>The desktop&apos;s language</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>%1: About</source>
-        <translation>%1 : À propos</translation>
+        <translation>%1 : À propos</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -104,7 +104,7 @@ Les options standard de Qt, comme -platform, -display, -style et -session, sont 
     </message>
     <message>
         <source>Draw every pixel of the game as an N x N block: 1 to %1, or 0 to fit the screen.</source>
-        <translation>Dessiner chaque pixel du jeu en bloc de N x N : 1 à %1, ou 0 pour remplir l&apos;écran.</translation>
+        <translation>Dessiner chaque pixel du jeu en bloc de N x N : 1 à %1, ou 0 pour remplir l&apos;écran.</translation>
     </message>
     <message>
         <source>Start in fullscreen.</source>
@@ -120,7 +120,7 @@ Les options standard de Qt, comme -platform, -display, -style et -session, sont 
     </message>
     <message>
         <source>With --export-pictures: draw every picture pixel as an N x N block, 1 to %1 (default 4).</source>
-        <translation>Avec --export-pictures : dessiner chaque pixel en bloc de N x N, 1 à %1 (4 par défaut).</translation>
+        <translation>Avec --export-pictures : dessiner chaque pixel en bloc de N x N, 1 à %1 (4 par défaut).</translation>
     </message>
     <message>
         <source>Play in the language CODE this time (the language setting is kept).</source>
@@ -128,35 +128,35 @@ Les options standard de Qt, comme -platform, -display, -style et -session, sont 
     </message>
     <message>
         <source>Play with switches this run: &apos;one&apos; (the highlight steps by itself, Space presses) or &apos;two&apos; (Space steps, Enter presses).</source>
-        <translation>Jouer avec des contacteurs cette fois : &apos;one&apos; (la surbrillance avance seule, Espace appuie) ou &apos;two&apos; (Espace avance, Entrée appuie).</translation>
+        <translation>Jouer avec des contacteurs cette fois : &apos;one&apos; (la surbrillance avance seule, Espace appuie) ou &apos;two&apos; (Espace avance, Entrée appuie).</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Tapez « %1 --help » pour en savoir plus.</translation>
+        <translation>Tapez « %1 --help » pour en savoir plus.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
-        <translation>Il manque une valeur après « %1 ».</translation>
+        <translation>Il manque une valeur après « %1 ».</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;; the program takes options only.</source>
-        <translation>Argument inattendu « %1 » : le programme n’accepte que des options.</translation>
+        <translation>Argument inattendu « %1 » : le programme n’accepte que des options.</translation>
     </message>
     <message>
         <source>Option &apos;--%1&apos; given twice.</source>
-        <translation>L’option « --%1 » est donnée deux fois.</translation>
+        <translation>L’option « --%1 » est donnée deux fois.</translation>
     </message>
     <message>
         <source>Bad value &apos;%1&apos; for --zoom: give a whole number from 0 (fit the screen) to %2.</source>
-        <translation>Valeur « %1 » incorrecte pour --zoom : donnez un nombre entier de 0 (adapter à l’écran) à %2.</translation>
+        <translation>Valeur « %1 » incorrecte pour --zoom : donnez un nombre entier de 0 (adapter à l’écran) à %2.</translation>
     </message>
     <message>
         <source>Unknown language &apos;%1&apos; for --lang: give one of %2.</source>
-        <translation>Langue « %1 » inconnue pour --lang : donnez l’un de ces codes : %2.</translation>
+        <translation>Langue « %1 » inconnue pour --lang : donnez l’un de ces codes : %2.</translation>
     </message>
     <message>
         <source>Bad value &apos;%1&apos; for --scan: give one or two.</source>
-        <translation>Valeur « %1 » incorrecte pour --scan : donnez one ou two.</translation>
+        <translation>Valeur « %1 » incorrecte pour --scan : donnez one ou two.</translation>
     </message>
     <message>
         <source>--export-pictures needs a folder.</source>
@@ -168,7 +168,7 @@ Les options standard de Qt, comme -platform, -display, -style et -session, sont 
     </message>
     <message>
         <source>Bad value &apos;%1&apos; for --scale: give a whole number from 1 to %2.</source>
-        <translation>Valeur « %1 » incorrecte pour --scale : donnez un nombre entier de 1 à %2.</translation>
+        <translation>Valeur « %1 » incorrecte pour --scale : donnez un nombre entier de 1 à %2.</translation>
     </message>
 </context>
 <context>
@@ -195,7 +195,7 @@ Les options standard de Qt, comme -platform, -display, -style et -session, sont 
     </message>
     <message>
         <source>TIP: If you press the Shift key when coloring an object, the area you click on will be filled with a random color instead of the current color from the paintbox.</source>
-        <translation>ASTUCE : si tu tiens Maj en coloriant, la zone prend une couleur au hasard au lieu de la couleur choisie.</translation>
+        <translation>ASTUCE : si tu tiens Maj en coloriant, la zone prend une couleur au hasard au lieu de la couleur choisie.</translation>
     </message>
     <message>
         <source>Wemp&apos;s Glorb Vrell - Instructions</source>
@@ -215,33 +215,33 @@ Les options standard de Qt, comme -platform, -display, -style et -session, sont 
     </message>
     <message>
         <source>Voice: say the names of colours and pictures</source>
-        <translation>Voix : dire le nom des couleurs et images</translation>
+        <translation>Voix : dire le nom des couleurs et images</translation>
     </message>
     <message>
         <source>Clicking an object button adds the object to the center of the picture. From there you can drag it wherever you want.
     TIP: If you press the Shift key when creating an object, it will be randomly-colored instead of uncolored.</source>
         <translation>Un clic sur un objet le pose au milieu de l&apos;image. Tu peux ensuite le tirer où tu veux.
-    ASTUCE : avec Maj, l&apos;objet arrive en couleurs au hasard.</translation>
+    ASTUCE : avec Maj, l&apos;objet arrive en couleurs au hasard.</translation>
     </message>
     <message>
         <source>The first button deletes the selected object; the second changes the object to its mirror image; the third shrinks the object to half its size.
     TIP 1: If you hold the Shift key while clicking the Delete button, ALL objects are deleted...</source>
         <translation>Le premier bouton efface l&apos;objet, le deuxième le retourne comme dans un miroir, le troisième le rend deux fois plus petit.
-    ASTUCE 1 : avec Maj, le bouton efface TOUS les objets...</translation>
+    ASTUCE 1 : avec Maj, le bouton efface TOUS les objets...</translation>
     </message>
     <message>
         <source>TIP 2: Pressing the Ctrl while clicking the Delete button removes any coloring from the selected object.
 
 TIP 3: Pressing Shift-Ctrl with the Delete button removes the coloring from ALL objects.</source>
-        <translation>ASTUCE 2 : avec Ctrl, le bouton enlève les couleurs de l&apos;objet choisi.
+        <translation>ASTUCE 2 : avec Ctrl, le bouton enlève les couleurs de l&apos;objet choisi.
 
-ASTUCE 3 : avec Maj+Ctrl, il enlève les couleurs de TOUS les objets.</translation>
+ASTUCE 3 : avec Maj+Ctrl, il enlève les couleurs de TOUS les objets.</translation>
     </message>
     <message>
         <source>That&apos;s all there is to it! Have fun coloring!
 Grown-ups: right-click a thumbnail (or press Ctrl+S or Ctrl+P in a picture) to save it as an image or print it. About... opens our family manual.</source>
-        <translation>C&apos;est tout ! Amuse-toi bien à colorier !
-Pour les grands : clic droit sur une petite image (ou Ctrl+S ou Ctrl+P) pour l&apos;enregistrer ou l&apos;imprimer. « À propos... » ouvre le guide.</translation>
+        <translation>C&apos;est tout ! Amuse-toi bien à colorier !
+Pour les grands : clic droit sur une petite image (ou Ctrl+S ou Ctrl+P) pour l&apos;enregistrer ou l&apos;imprimer. « À propos... » ouvre le guide.</translation>
     </message>
 </context>
 <context>
@@ -666,7 +666,7 @@ Pour les grands : clic droit sur une petite image (ou Ctrl+S ou Ctrl+P) pour l&a
     <name>MainWindow</name>
     <message>
         <source>Press F1 for instructions</source>
-        <translation>F1 : mode d&apos;emploi</translation>
+        <translation>F1 : mode d&apos;emploi</translation>
     </message>
     <message>
         <source>About...</source>
@@ -678,7 +678,7 @@ Pour les grands : clic droit sur une petite image (ou Ctrl+S ou Ctrl+P) pour l&a
     </message>
     <message>
         <source>Close the game without saving it? What was done since it was last saved will be lost.</source>
-        <translation>Fermer le jeu sans l&apos;enregistrer ? Ce qui a été fait depuis le dernier enregistrement sera perdu.</translation>
+        <translation>Fermer le jeu sans l&apos;enregistrer ? Ce qui a été fait depuis le dernier enregistrement sera perdu.</translation>
     </message>
     <message>
         <source>Sound</source>
@@ -693,27 +693,27 @@ Pour les grands : clic droit sur une petite image (ou Ctrl+S ou Ctrl+P) pour l&a
     </message>
     <message>
         <source>&quot;This game&quot; is designed for a minimum 256-color display. You are running a 16-color display. This will adversely affect the appearance of the graphics used in the game. Continue anyway?</source>
-        <translation>Ce jeu demande au moins 256 couleurs. L&apos;écran n&apos;en affiche que 16, les images seront donc moins belles. Continuer quand même ?</translation>
+        <translation>Ce jeu demande au moins 256 couleurs. L&apos;écran n&apos;en affiche que 16, les images seront donc moins belles. Continuer quand même ?</translation>
     </message>
     <message>
         <source>Display: invalid ImageData</source>
-        <translation>Affichage : données d&apos;image non valides</translation>
+        <translation>Affichage : données d&apos;image non valides</translation>
     </message>
     <message>
         <source>Caught an attempt to run an unknown script called &quot;%s&quot;</source>
-        <translation>Tentative de lancer un script inconnu « %s »</translation>
+        <translation>Tentative de lancer un script inconnu « %s »</translation>
     </message>
     <message>
         <source>Do you really want to quit the game?</source>
-        <translation>Veux-tu vraiment quitter le jeu ?</translation>
+        <translation>Veux-tu vraiment quitter le jeu ?</translation>
     </message>
     <message>
         <source>Sorry! We cannot find the needed file &quot;%s&quot;.</source>
-        <translation>Désolé ! Le fichier nécessaire « %s » est introuvable.</translation>
+        <translation>Désolé ! Le fichier nécessaire « %s » est introuvable.</translation>
     </message>
     <message>
         <source>NIL pointer detected</source>
-        <translation>Erreur interne : pointeur vide</translation>
+        <translation>Erreur interne : pointeur vide</translation>
     </message>
     <message>
         <source>Saved game is damaged.</source>
@@ -721,11 +721,11 @@ Pour les grands : clic droit sur une petite image (ou Ctrl+S ou Ctrl+P) pour l&a
     </message>
     <message>
         <source>Your current game has not been saved. Do you really wish to abandon it and load in the selected game?</source>
-        <translation>La partie en cours n&apos;est pas enregistrée. Veux-tu vraiment l&apos;abandonner et charger la partie choisie ?</translation>
+        <translation>La partie en cours n&apos;est pas enregistrée. Veux-tu vraiment l&apos;abandonner et charger la partie choisie ?</translation>
     </message>
     <message>
         <source>Quit game?</source>
-        <translation>Quitter le jeu ?</translation>
+        <translation>Quitter le jeu ?</translation>
     </message>
     <message>
         <source>The game could not be saved.</source>
@@ -733,7 +733,7 @@ Pour les grands : clic droit sur une petite image (ou Ctrl+S ou Ctrl+P) pour l&a
     </message>
     <message>
         <source>The saved game &quot;%s&quot; could not be read and is left as it is.</source>
-        <translation>La partie enregistrée « %s » n&apos;a pas pu être lue et reste telle quelle.</translation>
+        <translation>La partie enregistrée « %s » n&apos;a pas pu être lue et reste telle quelle.</translation>
     </message>
     <message>
         <source>The picture of the saved game could not be kept.</source>
@@ -745,11 +745,11 @@ Pour les grands : clic droit sur une petite image (ou Ctrl+S ou Ctrl+P) pour l&a
     </message>
     <message>
         <source>It has been kept as &quot;%s&quot;. The pictures start afresh.</source>
-        <translation>Elle a été gardée sous « %s ». Les images recommencent à zéro.</translation>
+        <translation>Elle a été gardée sous « %s ». Les images recommencent à zéro.</translation>
     </message>
     <message>
         <source>%s encountered a problem on start-up: %s</source>
-        <translation>%s a eu un problème au démarrage : %s</translation>
+        <translation>%s a eu un problème au démarrage : %s</translation>
     </message>
     <message>
         <source>Unknown error</source>
@@ -757,11 +757,11 @@ Pour les grands : clic droit sur une petite image (ou Ctrl+S ou Ctrl+P) pour l&a
     </message>
     <message>
         <source>Remove all coloring in scene?</source>
-        <translation>Enlever toutes les couleurs de l&apos;image ?</translation>
+        <translation>Enlever toutes les couleurs de l&apos;image ?</translation>
     </message>
     <message>
         <source>Delete all objects in scene?</source>
-        <translation>Effacer tous les objets de l&apos;image ?</translation>
+        <translation>Effacer tous les objets de l&apos;image ?</translation>
     </message>
 </context>
 <context>
@@ -779,7 +779,7 @@ Pour les grands : clic droit sur une petite image (ou Ctrl+S ou Ctrl+P) pour l&a
     <message>
         <source>ALL FULL! PICK A GAME TO SAVE OVER</source>
         <extracomment>Drawn in capitals into the picture ldsv_gfx (diskops.layout), in a place 264 pixels wide.</extracomment>
-        <translation>TOUT EST PLEIN ! CHOISIS UN JEU À REMPLACER</translation>
+        <translation>TOUT EST PLEIN ! CHOISIS UN JEU À REMPLACER</translation>
     </message>
     <message>
         <source>EMPTY</source>

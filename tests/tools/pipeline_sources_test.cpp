@@ -180,6 +180,12 @@ TEST_F(LayoutFile, PhrasesThatDoNotFitWrapShrinkOrStopTheBuild) {
   EXPECT_EQ(inkedRows(shrunk).front(), 13);
   EXPECT_EQ(inkedRows(shrunk).back(), 19);
   EXPECT_EQ(shrunk[13].find('#'), 1u);
+  const TCatalogue french = OneWord("GO", "LOS\u00a0LOS");
+  // A no-break space is as wide as a space, and the phrase stays on one line
+  // (78 pixels at scale 2) where "LOS LOS" took two.
+  EXPECT_NE(Failure(image + "ctext 0 10 38 9 \"GO\" 2 wrap\n", {"fr", &french})
+                .find("is 40 pixels too wide"),
+            std::string::npos);
   EXPECT_EQ(Failure(image + "text 0 0 9 \"GO\" 2 shrink 2\n"),
             Dir.string() + "/test.layout:3: shrink takes a scale below the text's");
 }

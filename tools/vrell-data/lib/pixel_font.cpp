@@ -107,9 +107,20 @@ TPixelFont TPixelFont::Load(const std::string& fileName) {
   return font;
 }
 
+namespace {
+
+// The glyph a character is drawn with: small letters as capitals, the
+// no-break spaces (French puts them before "!", "?" and ":") as a space.
+char32_t GlyphKey(char32_t c) {
+  if (c >= U'a' && c <= U'z') return c - U'a' + U'A';
+  if (c == U'\u00a0' || c == U'\u202f') return U' ';
+  return c;
+}
+
+}  // namespace
+
 const TPixelFont::TGlyph& TPixelFont::Glyph(char32_t c) const {
-  const char32_t key = c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c;
-  auto found = Glyphs_.find(key);
+  auto found = Glyphs_.find(GlyphKey(c));
   if (found == Glyphs_.end())
     throw TPipelineError(FileName_ + ": no glyph for '" + EncodeUtf8(std::u32string(1, c)) + "'");
   return found->second;
@@ -117,8 +128,7 @@ const TPixelFont::TGlyph& TPixelFont::Glyph(char32_t c) const {
 
 char32_t TPixelFont::Missing(const std::string& text) const {
   for (char32_t c : DecodeUtf8(text)) {
-    const char32_t key = c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c;
-    if (Glyphs_.count(key) == 0) return c;
+    if (Glyphs_.count(GlyphKey(c)) == 0) return c;
   }
   return 0;
 }
