@@ -14,8 +14,9 @@
 #   stages:      the game's own marks on the same clock (before main, Qt's
 #                application object, settings, data files, the window, the
 #                engine's start, showing, the first paint).
-# Each round starts every game case, then the fair and the minimal
-# yardstick, RUNS rounds (default 9) after one warm-up round. Printed and
+# Each round starts every game case and the fair and the minimal yardstick,
+# in an order of its own (shuffled from a fixed seed), RUNS rounds (default
+# 9) after one warm-up round. Printed and
 # written to build/bench-startup/: the processor, the load, the medians of
 # each program, the median of the ratios of the runs of one round (they share
 # the machine's load, so the ratio holds on a busy or a different machine),
@@ -119,19 +120,32 @@ for entry in "${screens[@]}"; do
   export OUT="$work/results-${entry#*:}"
   xvfb-run -a -s "-screen 0 ${entry%:*}x24" bash -c '
     set -euo pipefail
+    mapfile -t programs < <(cat "$CASE_TABLE"; echo fair; echo minimal)
+    count=${#programs[@]}
     for ((i = 0; i <= RUNS; i++)); do
-      while IFS="|" read -r label env args; do
+      round=$i; [ "$i" -eq 0 ] && round=warm-up
+      # Each round in its own order, shuffled from a seed of its number: the
+      # start that follows the minimal yardstick was seen to pay more (Qt set-up
+      # up to five times as long on the largest screen), and no program should
+      # pay it every round.
+      order=("${programs[@]}")
+      RANDOM=$((i + 1))
+      for ((k = count - 1; k > 0; k--)); do
+        j=$((RANDOM % (k + 1)))
+        swap=${order[k]}; order[k]=${order[j]}; order[j]=$swap
+      done
+      for program in "${order[@]}"; do
+        if [ "$program" = fair ] || [ "$program" = minimal ]; then
+          binary=$FAIR; [ "$program" = minimal ] && binary=$MINIMAL
+          "$TIMER" 5 "$binary" | awk -v r="$round" -v n="$program" -F= "{ print r, n, \$1, \$2 }" >>"$OUT"
+          continue
+        fi
+        IFS="|" read -r label env args <<<"$program"
         read -r -a envs <<<"$env"; read -r -a argv <<<"$args"
-        round=$i; [ "$i" -eq 0 ] && round=warm-up
         # The timer hands its environment on: the settings of a case reach the game alone.
         (for setting in "${envs[@]}"; do export "$setting"; done
           "$TIMER" 5 "$GAME" "${argv[@]}" 2>>"$GAME_ERRORS") |
           awk -v r="$round" -v n="game:$label" -F= "{ print r, n, \$1, \$2 }" >>"$OUT"
-      done <"$CASE_TABLE"
-      for name in fair minimal; do
-        program=$FAIR; [ "$name" = minimal ] && program=$MINIMAL
-        round=$i; [ "$i" -eq 0 ] && round=warm-up
-        "$TIMER" 5 "$program" | awk -v r="$round" -v n="$name" -F= "{ print r, n, \$1, \$2 }" >>"$OUT"
       done
     done'
 done
