@@ -1,8 +1,8 @@
 // How soon a sound starts after the click that asks for it: a mouse press is
 // posted to a widget whose press plays the fill sound through the game's
 // speakers (TQtSound), and the time runs from posting the event to the
-// moment Qt reports the sound playing (QSoundEffect::playingChanged), the
-// earliest point Qt lets a program observe. Each round waits until the
+// moment Qt reports the sound playing (the audio sink active), the earliest
+// point Qt lets a program observe. Each round waits until the
 // sound has been stopped again. Prints the median and the largest of the
 // rounds in milliseconds; the target is 50 ms.
 // Usage: sound_latency [SOUND_FOLDER [ROUNDS]] (run it with a sound server).
@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
-#include <QSoundEffect>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -40,7 +39,7 @@ int main(int argc, char** argv) {
   const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 50;
   vrell::TQtSound sound(folder, {});
   sound.Load();
-  QSoundEffect* effect = sound.Effect(vrell::TSound::Fill);
+  vrell::TClipPlayer* effect = sound.Effect(vrell::TSound::Fill);
   if (effect == nullptr) {
     std::puts("no sound device or no clip: nothing to measure");
     return 0;
@@ -55,22 +54,18 @@ int main(int argc, char** argv) {
         &target, new QMouseEvent(QEvent::MouseButtonPress, at, at, at, Qt::LeftButton,
                                  Qt::LeftButton, Qt::NoModifier));
   };
-  QObject::connect(effect, &QSoundEffect::playingChanged, &app, [&] {
-    if (!effect->isPlaying()) return;
+  QObject::connect(effect, &vrell::TClipPlayer::playingChanged, &app, [&] {
+    if (!effect->IsPlaying()) return;
     latencies.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
-    effect->stop();
+    effect->Stop();
     if (static_cast<int>(latencies.size()) >= rounds) {
       QCoreApplication::quit();
     } else {
       QTimer::singleShot(20, &app, click);
     }
   });
-  // The first click once the clip is read.
-  const auto startWhenLoaded = [&] {
-    if (effect->status() == QSoundEffect::Ready) click();
-  };
-  QObject::connect(effect, &QSoundEffect::statusChanged, &app, startWhenLoaded);
-  startWhenLoaded();
+  // The clips are read by Load.
+  click();
   QTimer::singleShot(60000, &app, [] { QCoreApplication::exit(1); });
   const int result = QApplication::exec();
   if (latencies.empty()) {

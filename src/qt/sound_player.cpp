@@ -1,18 +1,18 @@
 #include "qt/sound_player.h"
 
 #include <QAudioDevice>
+#include <QAudioSink>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
-#include <QSoundEffect>
 #include <QTimer>
-#include <QUrl>
 #include <QWidget>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <optional>
+#include <cstring>
 #include <utility>
 
 namespace vrell {
@@ -49,15 +49,10 @@ std::uint16_t Read16(const QByteArray& bytes, qsizetype at) {
                                     static_cast<std::uint8_t>(bytes[at + 1]) << 8);
 }
 
-void Append32(QByteArray& bytes, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i)
-    bytes.append(static_cast<char>(value >> (8 * i) & 0xff));
-}
-
 }  // namespace
 
-QByteArray WithSilenceAfter(const QByteArray& wav, int milliseconds) {
-  if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE") return {};
+std::optional<TClip> ReadClip(const QByteArray& wav) {
+  if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE") return std::nullopt;
   std::optional<QByteArray> format;
   std::optional<QByteArray> sound;
   // The chunks after the header: an id, a size, the bytes and a pad byte
@@ -65,35 +60,104 @@ QByteArray WithSilenceAfter(const QByteArray& wav, int milliseconds) {
   for (qsizetype at = 12; at + 8 <= wav.size();) {
     const QByteArray id = wav.mid(at, 4);
     const std::uint32_t size = Read32(wav, at + 4);
-    if (size > static_cast<std::uint64_t>(wav.size() - at - 8)) return {};
+    if (size > static_cast<std::uint64_t>(wav.size() - at - 8)) return std::nullopt;
     const qsizetype length = static_cast<qsizetype>(size);
     if (id == "fmt ") format = wav.mid(at + 8, length);
     if (id == "data") sound = wav.mid(at + 8, length);
     at += 8 + length + (length & 1);
   }
-  if (!format || !sound || format->size() < 16 || Read16(*format, 0) != 1) return {};
+  if (!format || !sound || format->size() < 16 || Read16(*format, 0) != 1) return std::nullopt;
+  const std::uint16_t channels = Read16(*format, 2);
   const std::uint32_t rate = Read32(*format, 4);
-  const std::uint16_t frameBytes = Read16(*format, 12);
-  if (rate == 0 || frameBytes == 0 || sound->size() % frameBytes != 0) return {};
-  const qsizetype silence =
-      static_cast<qsizetype>(std::uint64_t{rate} * static_cast<std::uint64_t>(milliseconds) /
-                             1000) *
-      frameBytes;
-  const qsizetype soundBytes = sound->size() + silence;
-  QByteArray out("RIFF");
-  Append32(out, static_cast<std::uint32_t>(4 + 8 + format->size() + (format->size() & 1) + 8 +
-                                           soundBytes + (soundBytes & 1)));
-  out.append("WAVEfmt ");
-  Append32(out, static_cast<std::uint32_t>(format->size()));
-  out.append(*format);
-  if (format->size() & 1) out.append('\0');
-  out.append("data");
-  Append32(out, static_cast<std::uint32_t>(soundBytes));
-  out.append(*sound);
-  // Silence is zero in signed samples and the middle value in 8-bit ones.
-  out.append(silence, Read16(*format, 14) == 8 ? '\x80' : '\0');
-  if (soundBytes & 1) out.append('\0');
-  return out;
+  const std::uint16_t bits = Read16(*format, 14);
+  QAudioFormat::SampleFormat sampleFormat = QAudioFormat::Unknown;
+  if (bits == 8) sampleFormat = QAudioFormat::UInt8;
+  if (bits == 16) sampleFormat = QAudioFormat::Int16;
+  if (bits == 32) sampleFormat = QAudioFormat::Int32;
+  if (channels == 0 || rate == 0 || rate > 384000 || sampleFormat == QAudioFormat::Unknown)
+    return std::nullopt;
+  TClip clip;
+  clip.Format.setSampleRate(static_cast<int>(rate));
+  clip.Format.setChannelCount(channels);
+  clip.Format.setSampleFormat(sampleFormat);
+  if (sound->size() % clip.Format.bytesPerFrame() != 0) return std::nullopt;
+  clip.Samples = std::move(*sound);
+  return clip;
+}
+
+TClipPlayer::TClipPlayer(TClip clip, int silenceMs, QObject* parent)
+    : QIODevice(parent),
+      Clip_(std::move(clip)),
+      Silence_(Clip_.Format.bytesForDuration(std::int64_t{silenceMs} * 1000)),
+      // Silence is zero in signed samples and the middle value in 8-bit ones.
+      SilenceByte_(Clip_.Format.sampleFormat() == QAudioFormat::UInt8 ? '\x80' : '\0') {}
+
+TClipPlayer::~TClipPlayer() {
+  // The sink reads from this device until it stops.
+  if (Sink_ != nullptr) Sink_->stop();
+}
+
+void TClipPlayer::Play() {
+  if (Sink_ == nullptr) {
+    Sink_ = new QAudioSink(QMediaDevices::defaultAudioOutput(), Clip_.Format, this);
+    connect(Sink_, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
+      SetPlaying(state == QAudio::ActiveState);
+      // Idle: the device has given all it has, the silence included. The
+      // sink is stopped once it has finished reporting, unless it has been
+      // started again since.
+      if (state == QAudio::IdleState) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+              if (Sink_->state() == QAudio::IdleState) Sink_->stop();
+            },
+            Qt::QueuedConnection);
+      }
+    });
+  }
+  Sink_->stop();
+  close();
+  open(QIODevice::ReadOnly);
+  Sink_->start(this);
+}
+
+bool TClipPlayer::open(OpenMode mode) {
+  Position_ = 0;
+  return QIODevice::open(mode);
+}
+
+void TClipPlayer::Stop() {
+  if (Sink_ != nullptr) Sink_->stop();
+}
+
+void TClipPlayer::SetPlaying(bool playing) {
+  if (playing == Playing_) return;
+  Playing_ = playing;
+  emit playingChanged();
+}
+
+qint64 TClipPlayer::bytesAvailable() const {
+  return TotalBytes() - Position_ + QIODevice::bytesAvailable();
+}
+
+qint64 TClipPlayer::readData(char* data, qint64 maxSize) {
+  const qint64 soundBytes = Clip_.Samples.size();
+  qint64 given = 0;
+  if (Position_ < soundBytes) {
+    given = std::min(maxSize, soundBytes - Position_);
+    std::memcpy(data, Clip_.Samples.constData() + Position_, static_cast<std::size_t>(given));
+  }
+  const qint64 silence = std::min(maxSize - given, TotalBytes() - Position_ - given);
+  if (silence > 0) {
+    std::memset(data + given, SilenceByte_, static_cast<std::size_t>(silence));
+    given += silence;
+  }
+  Position_ += given;
+  return given;
+}
+
+qint64 TClipPlayer::writeData(const char*, qint64) {
+  return -1;
 }
 
 TQtSound::TQtSound(QString soundFolder, QStringList voiceFolders, QObject* parent)
@@ -109,7 +173,7 @@ TQtSound::TQtSound(QString soundFolder, QStringList voiceFolders, QObject* paren
 
 TQtSound::~TQtSound() {
   // The players first: they may still report while they go.
-  for (QSoundEffect*& player : Effects_) {
+  for (TClipPlayer*& player : Effects_) {
     delete player;
     player = nullptr;
   }
@@ -135,24 +199,12 @@ QStringList TQtSound::VoiceFolders(const QString& voiceRoot, const QString& lang
   return folders;
 }
 
-QSoundEffect* TQtSound::MakePlayer(const QString& file) {
-  auto* player = new QSoundEffect(this);
-  player->setSource(QUrl::fromLocalFile(WithTail(file)));
-  return player;
-}
-
-QString TQtSound::WithTail(const QString& file) {
-  if (!Tails_) Tails_ = std::make_unique<QTemporaryDir>();
-  if (!Tails_->isValid()) return file;
+TClipPlayer* TQtSound::MakePlayer(const QString& file) {
   QFile in(file);
-  if (!in.open(QIODevice::ReadOnly)) return file;
-  const QByteArray padded = WithSilenceAfter(in.readAll(), kClipTailSilenceMs);
-  if (padded.isEmpty()) return file;
-  const QString copy = Tails_->filePath(QString::number(++TailCount_) + QStringLiteral(".wav"));
-  QFile out(copy);
-  if (!out.open(QIODevice::WriteOnly) || out.write(padded) != padded.size() || !out.flush())
-    return file;
-  return copy;
+  if (!in.open(QIODevice::ReadOnly)) return nullptr;
+  std::optional<TClip> clip = ReadClip(in.readAll());
+  if (!clip) return nullptr;
+  return new TClipPlayer(std::move(*clip), kClipTailSilenceMs, this);
 }
 
 void TQtSound::Load() {
@@ -182,24 +234,23 @@ bool TQtSound::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-QSoundEffect* TQtSound::Effect(TSound sound) const {
+TClipPlayer* TQtSound::Effect(TSound sound) const {
   return Effects_[static_cast<std::size_t>(sound)];
 }
 
 void TQtSound::Play(TSound sound) {
   if (!SoundOn_) return;
-  QSoundEffect* player = Effect(sound);
+  TClipPlayer* player = Effect(sound);
   if (player == nullptr) return;
   // Again from the start, never two of the same at once.
-  player->stop();
-  player->play();
+  player->Play();
 }
 
 void TQtSound::Say(std::string_view item) {
   if (!SoundOn_ || !VoiceOn_ || !Loaded_ || NoDevice()) return;
   auto found = Names_.find(item);
   if (found == Names_.end()) {
-    QSoundEffect* player = nullptr;
+    TClipPlayer* player = nullptr;
     const QString name = QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size()));
     for (const QString& folder : VoiceFolders_) {
       const QString file = QDir(folder).filePath(name + QStringLiteral(".wav"));
@@ -211,23 +262,23 @@ void TQtSound::Say(std::string_view item) {
     // A name with no clip is remembered as silent.
     found = Names_.emplace(std::string(item), player).first;
   }
-  if (LastName_ != nullptr) LastName_->stop();
+  if (LastName_ != nullptr) LastName_->Stop();
   LastName_ = found->second;
-  if (LastName_ != nullptr) LastName_->play();
+  if (LastName_ != nullptr) LastName_->Play();
 }
 
 bool TQtSound::NoDevice() const {
-  for (const QSoundEffect* player : Effects_) {
+  for (const TClipPlayer* player : Effects_) {
     if (player != nullptr) return false;
   }
   return true;
 }
 
 void TQtSound::StopAll() {
-  for (QSoundEffect* player : Effects_) {
-    if (player != nullptr) player->stop();
+  for (TClipPlayer* player : Effects_) {
+    if (player != nullptr) player->Stop();
   }
-  if (LastName_ != nullptr) LastName_->stop();
+  if (LastName_ != nullptr) LastName_->Stop();
 }
 
 void TQtSound::SetSoundOn(bool on) {
@@ -237,7 +288,7 @@ void TQtSound::SetSoundOn(bool on) {
 
 void TQtSound::SetVoiceOn(bool on) {
   VoiceOn_ = on;
-  if (!on && LastName_ != nullptr) LastName_->stop();
+  if (!on && LastName_ != nullptr) LastName_->Stop();
 }
 
 }  // namespace vrell

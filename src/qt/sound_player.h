@@ -6,34 +6,84 @@
 // while it plays starts again from its beginning; a new name cuts off the
 // one still being said. Without a sound device or server nothing is heard,
 // nothing waits and nothing is shown.
+//
+// The clips are read into memory once and played through an audio sink of
+// their own: no file is read while playing and nothing is written.
 
+#include <QAudioFormat>
 #include <QByteArray>
+#include <QIODevice>
 #include <QObject>
 #include <QString>
-#include <QTemporaryDir>
 #include <array>
 #include <map>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/sound.h"
 
-class QSoundEffect;
+class QAudioSink;
 class QWidget;
 
 namespace vrell {
 
-// Qt 6.4's sound effect ends its output as soon as it has handed the sound
-// server a clip's last sample, and the server drops what it still holds: on
-// PulseAudio about the last tenth of a second of every clip, the end of
-// every spoken word. So each clip plays from a copy with this much silence
-// after it, and the cut falls in the silence.
+// An audio sink in Qt 6.4 ends its output as soon as it has handed the
+// sound server a clip's last sample, and the server drops what it still
+// holds: on PulseAudio about the last tenth of a second of every clip, the
+// end of every spoken word. So each clip plays with this much silence after
+// it, and the cut falls in the silence.
 inline constexpr int kClipTailSilenceMs = 250;
 
-// Wav (a whole PCM WAV file) with Milliseconds of silence after its sound,
-// as a plain WAV file of its format; empty when Wav is not a PCM WAV file.
-QByteArray WithSilenceAfter(const QByteArray& wav, int milliseconds);
+// A clip's samples and their format.
+struct TClip {
+  QAudioFormat Format;
+  QByteArray Samples;
+};
+
+// The clip in Wav (a whole WAV file of 8-bit unsigned, 16- or 32-bit signed
+// PCM samples); nothing when Wav is anything else.
+std::optional<TClip> ReadClip(const QByteArray& wav);
+
+// Plays one clip, then Silence of its format, then stops. Played again, it
+// starts again from the beginning.
+class TClipPlayer final : public QIODevice {
+  Q_OBJECT
+
+ public:
+  TClipPlayer(TClip clip, int silenceMs, QObject* parent = nullptr);
+  ~TClipPlayer() override;
+
+  void Play();
+  void Stop();
+  bool IsPlaying() const { return Playing_; }
+  // Every byte the sink takes, the silence after the clip included.
+  qint64 PlayedBytes() const { return Position_; }
+  qint64 TotalBytes() const { return Clip_.Samples.size() + Silence_; }
+
+  // Opening starts the clip from its beginning.
+  bool open(OpenMode mode) override;
+  bool isSequential() const override { return true; }
+  qint64 bytesAvailable() const override;
+
+ signals:
+  // The sink has begun to play, or has stopped.
+  void playingChanged();
+
+ protected:
+  qint64 readData(char* data, qint64 maxSize) override;
+  qint64 writeData(const char* data, qint64 maxSize) override;
+
+ private:
+  void SetPlaying(bool playing);
+
+  TClip Clip_;
+  qint64 Silence_;
+  char SilenceByte_;
+  qint64 Position_ = 0;
+  QAudioSink* Sink_ = nullptr;
+  bool Playing_ = false;
+};
 
 class TQtSound final : public QObject, public ISoundOutput {
   Q_OBJECT
@@ -45,8 +95,8 @@ class TQtSound final : public QObject, public ISoundOutput {
   TQtSound(QString soundFolder, QStringList voiceFolders, QObject* parent = nullptr);
   ~TQtSound() override;
 
-  // Makes the effects' players and starts reading their clips. Sounds asked
-  // for before are not heard.
+  // Makes the effects' players and reads their clips. Sounds asked for
+  // before are not heard.
   void Load();
   bool Loaded() const { return Loaded_; }
   // Loads once Widget has been painted for the first time and the event
@@ -64,9 +114,9 @@ class TQtSound final : public QObject, public ISoundOutput {
   bool VoiceOn() const { return VoiceOn_; }
 
   // The player of Sound; null before Load. For measurements and tests.
-  QSoundEffect* Effect(TSound sound) const;
+  TClipPlayer* Effect(TSound sound) const;
   // The player of the name last said, or null.
-  QSoundEffect* LastName() const { return LastName_; }
+  TClipPlayer* LastName() const { return LastName_; }
 
   // The folders of spoken names for Language ("de", "pt_BR"): the
   // language's own (the full name, then its first part) where they exist
@@ -77,10 +127,8 @@ class TQtSound final : public QObject, public ISoundOutput {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QSoundEffect* MakePlayer(const QString& file);
-  // File with kClipTailSilenceMs of silence after it, written beside the
-  // others made for this run; File itself when that cannot be made.
-  QString WithTail(const QString& file);
+  // The player of the clip in File; null when it cannot be read.
+  TClipPlayer* MakePlayer(const QString& file);
   void StopAll();
   // Loaded, and no player was made: there is nothing to play on.
   bool NoDevice() const;
@@ -92,13 +140,9 @@ class TQtSound final : public QObject, public ISoundOutput {
   bool VoiceOn_ = true;
   // This one put the filter of Qt's reports about missing sound in place.
   bool QuietsMessages_ = false;
-  std::array<QSoundEffect*, kSoundNames.size()> Effects_{};
-  std::map<std::string, QSoundEffect*, std::less<>> Names_;
-  QSoundEffect* LastName_ = nullptr;
-  // The clips with their tails, made when first needed, gone with the
-  // speakers.
-  std::unique_ptr<QTemporaryDir> Tails_;
-  int TailCount_ = 0;
+  std::array<TClipPlayer*, kSoundNames.size()> Effects_{};
+  std::map<std::string, TClipPlayer*, std::less<>> Names_;
+  TClipPlayer* LastName_ = nullptr;
 };
 
 }  // namespace vrell

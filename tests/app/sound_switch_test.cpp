@@ -6,6 +6,7 @@
 #include <QDir>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "app/sound_switch.h"
@@ -51,20 +52,36 @@ QByteArray Wav(const std::vector<std::int16_t>& samples, std::uint16_t formatTag
   return bytes;
 }
 
-// Each clip plays with silence after it, so the sound system's early cut
-// takes none of it; anything that is not a PCM WAV file is left as it is.
-TEST(SoundPlayer, ClipsGetSilenceAfterTheirSound) {
+// Each clip is read whole and plays with silence after it, so the sound
+// system's early cut takes none of it; anything that is not a PCM WAV file
+// is refused.
+TEST(SoundPlayer, ClipsPlayWithSilenceAfterTheirSound) {
   const std::vector<std::int16_t> sound = {1000, -2000, 3000};
+  const std::optional<TClip> clip = ReadClip(Wav(sound));
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->Format.sampleRate(), 1000);
+  EXPECT_EQ(clip->Format.channelCount(), 1);
+  EXPECT_EQ(clip->Format.sampleFormat(), QAudioFormat::Int16);
+
   std::vector<std::int16_t> expected = sound;
   expected.resize(sound.size() + 250);  // 250 ms at 1000 Hz
-  const QByteArray padded = WithSilenceAfter(Wav(sound), 250);
-  EXPECT_EQ(padded, Wav(expected, 1, false));
+  const QByteArray played = Wav(expected, 1, false).mid(44);
+  TClipPlayer player(*clip, 250);
+  // What a sink reads, in pieces of any size, twice from the beginning.
+  for (const qint64 piece : {qint64{5}, qint64{4096}}) {
+    player.close();
+    ASSERT_TRUE(player.open(QIODevice::ReadOnly));
+    QByteArray read;
+    for (QByteArray bytes; !(bytes = player.read(piece)).isEmpty();)
+      read += bytes;
+    EXPECT_EQ(read, played) << piece;
+  }
 
   QByteArray truncated = Wav(sound);
   truncated.chop(1);
   for (const QByteArray& other :
        {Wav(sound, 3), truncated, QByteArray("RIFX"), QByteArray(), QByteArray("RIFF\0\0\0\0WAVE")})
-    EXPECT_TRUE(WithSilenceAfter(other, 250).isEmpty()) << other.left(16).toHex().toStdString();
+    EXPECT_FALSE(ReadClip(other)) << other.left(16).toHex().toStdString();
 }
 
 // The game's language where its names were spoken, its main language
