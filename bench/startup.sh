@@ -198,6 +198,9 @@ row() { awk -v l="$1" -v a="$2" -v b="$3" -v c="$4" -v r="$5" -v s="$6" -v d="$7
       row "first frame (ms), zoom $zoom on $screen" "$(value "$game" first_frame_ms "$out")" \
         "$(value fair first_frame_ms "$out")" "$(value minimal first_frame_ms "$out")" \
         "$(ratio "$game" fair first_frame_ms "$out")" "$(ratio "$game" minimal first_frame_ms "$out")" 1
+      row "peak RSS at first frame (MB), zoom $zoom" "$(value "$game" frame_rss_kb "$out")" \
+        "$(value fair frame_rss_kb "$out")" "$(value minimal frame_rss_kb "$out")" \
+        "$(ratio "$game" fair frame_rss_kb "$out")" "$(ratio "$game" minimal frame_rss_kb "$out")" 1024
       row "peak RSS after 5 s (MB), zoom $zoom" "$(value "$game" peak_rss_kb "$out")" \
         "$(value fair peak_rss_kb "$out")" "$(value minimal peak_rss_kb "$out")" \
         "$(ratio "$game" fair peak_rss_kb "$out")" "$(ratio "$game" minimal peak_rss_kb "$out")" 1024
@@ -211,8 +214,9 @@ row() { awk -v l="$1" -v a="$2" -v b="$3" -v c="$4" -v r="$5" -v s="$6" -v d="$7
         out="$work/results-${entry#*:}"
         awk -v l="$label" -v p="${labels[0]}" -v z="${entry#*:}" \
           -v f="$(ratio "$game" "game:${labels[0]}" first_frame_ms "$out")" \
+          -v n="$(ratio "$game" "game:${labels[0]}" frame_rss_kb "$out")" \
           -v m="$(ratio "$game" "game:${labels[0]}" peak_rss_kb "$out")" \
-          'BEGIN { printf "%s against %s, zoom %s: first frame %.3f, peak RSS %.3f\n", l, p, z, f, m }'
+          'BEGIN { printf "%s against %s, zoom %s: first frame %.3f, peak RSS at first frame %.3f, after 5 s %.3f\n", l, p, z, f, n, m }'
       done
     fi
     echo "stages of the start (ms from the mark before; median)"

@@ -4,6 +4,7 @@
 // VRELL_START_STAGES, so the game writes its stages there), and prints
 //   first_frame_ms=<ms from just before the start to the byte 'F' on the pipe>
 //   stage_<name>_ms=<ms from just before the start to each stage>
+//   frame_rss_kb=<the program's peak resident memory when the byte came>
 //   peak_rss_kb=<the program's peak resident memory after SECONDS>
 // then ends the program with SIGTERM. first_frame_ms is -1 when no byte came.
 // Before the byte a program may write lines "@<name>=<ms>\n", the time it
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
   }
   close(probe[1]);
   double firstFrame = -1;
+  long framePeak = -1;
   std::vector<std::pair<std::string, double>> stages;
   std::string line;
   bool inLine = false;
@@ -87,6 +89,7 @@ int main(int argc, char** argv) {
         line.clear();
       } else if (byte == 'F' && firstFrame < 0) {
         firstFrame = now - start;
+        framePeak = PeakRssKb(child);
       }
     }
     // The frame's byte is the last; sleep out the rest.
@@ -99,6 +102,7 @@ int main(int argc, char** argv) {
   std::printf("first_frame_ms=%.1f\n", firstFrame);
   for (const auto& [name, at] : stages)
     std::printf("stage_%s_ms=%.1f\n", name.c_str(), at);
+  std::printf("frame_rss_kb=%ld\n", framePeak);
   std::printf("peak_rss_kb=%ld\n", peak);
   return 0;
 }

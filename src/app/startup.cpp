@@ -191,10 +191,10 @@ int RunMainWindow(TQtUserInterface& ui, TSingleInstance& instance,
                   TStartSettings& start, ISettingsStore& store) {
   QCoreApplication::processEvents();
 
-  // The speakers outlive the window; their clips load after its first paint.
+  // The speakers outlive the window; they are loaded after its first paint.
   TSoundSwitch speakers(QString::fromStdString(HomeFolder), start.Sound, options.NoSound, &store,
                         nullptr, QString::fromStdString(language.Language));
-  ui.SetSound(&speakers.Speakers());
+  ui.SetSound(&speakers);
   TFormVrell form(ui);
   QObject::connect(&instance, &TSingleInstance::instanceMessage, &form, &TFormVrell::BringToFront);
   // Maximized or filling the screen, at the zoom chosen; the command
@@ -222,7 +222,7 @@ int RunMainWindow(TQtUserInterface& ui, TSingleInstance& instance,
   });
   if (!created) return 1;
   form.SetSoundSwitch(&speakers);
-  speakers.Speakers().LoadAfterFirstPaint(form.View);
+  speakers.LoadAfterFirstPaint(form.View);
   form.show();
   form.activateWindow();
   MarkStartStage("shown");

@@ -3,12 +3,9 @@
 #include <QAudioDevice>
 #include <QAudioSink>
 #include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
-#include <QTimer>
-#include <QWidget>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -188,17 +185,6 @@ TQtSound::~TQtSound() {
   }
 }
 
-QStringList TQtSound::VoiceFolders(const QString& voiceRoot, const QString& language) {
-  QStringList folders;
-  const QDir root(voiceRoot);
-  for (const QString& name : {language, language.section(u'_', 0, 0), QStringLiteral("en")}) {
-    if (name.isEmpty()) continue;
-    const QString folder = root.filePath(name);
-    if (!folders.contains(folder) && QFileInfo(folder).isDir()) folders.append(folder);
-  }
-  return folders;
-}
-
 TClipPlayer* TQtSound::MakePlayer(const QString& file) {
   QFile in(file);
   if (!in.open(QIODevice::ReadOnly)) return nullptr;
@@ -220,18 +206,6 @@ void TQtSound::Load() {
     // A clip that is not there stays silent; the others still play.
     if (QFileInfo::exists(file)) Effects_[i] = MakePlayer(file);
   }
-}
-
-void TQtSound::LoadAfterFirstPaint(QWidget* widget) {
-  widget->installEventFilter(this);
-}
-
-bool TQtSound::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Paint) {
-    watched->removeEventFilter(this);
-    QTimer::singleShot(0, this, &TQtSound::Load);
-  }
-  return QObject::eventFilter(watched, event);
 }
 
 TClipPlayer* TQtSound::Effect(TSound sound) const {

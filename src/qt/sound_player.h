@@ -1,8 +1,7 @@
 #pragma once
 // The speakers on Qt Multimedia: one player for each sound effect, made and
-// read only when Load is called (after the window's first paint, so the
-// first frame never waits for the sound system), and one player for each
-// spoken name, made when the name is first said. A sound asked for again
+// read only when Load is called, and one player for each spoken name, made
+// when the name is first said. A sound asked for again
 // while it plays starts again from its beginning; a new name cuts off the
 // one still being said. Without a sound device or server nothing is heard,
 // nothing waits and nothing is shown.
@@ -21,10 +20,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/sound.h"
+#include "qt/speakers.h"
 
 class QAudioSink;
-class QWidget;
 
 namespace vrell {
 
@@ -85,7 +83,7 @@ class TClipPlayer final : public QIODevice {
   bool Playing_ = false;
 };
 
-class TQtSound final : public QObject, public ISoundOutput {
+class TQtSound final : public QObject, public ISpeakers {
   Q_OBJECT
 
  public:
@@ -95,36 +93,21 @@ class TQtSound final : public QObject, public ISoundOutput {
   TQtSound(QString soundFolder, QStringList voiceFolders, QObject* parent = nullptr);
   ~TQtSound() override;
 
-  // Makes the effects' players and reads their clips. Sounds asked for
-  // before are not heard.
-  void Load();
+  void Load() override;
   bool Loaded() const { return Loaded_; }
-  // Loads once Widget has been painted for the first time and the event
-  // loop has come back.
-  void LoadAfterFirstPaint(QWidget* widget);
 
   void Play(TSound sound) override;
   void Say(std::string_view item) override;
 
-  // Sound off silences everything and stops what plays; Voice off only the
-  // spoken names.
-  void SetSoundOn(bool on);
+  void SetSoundOn(bool on) override;
   bool SoundOn() const { return SoundOn_; }
-  void SetVoiceOn(bool on);
+  void SetVoiceOn(bool on) override;
   bool VoiceOn() const { return VoiceOn_; }
 
   // The player of Sound; null before Load. For measurements and tests.
   TClipPlayer* Effect(TSound sound) const;
   // The player of the name last said, or null.
   TClipPlayer* LastName() const { return LastName_; }
-
-  // The folders of spoken names for Language ("de", "pt_BR"): the
-  // language's own (the full name, then its first part) where they exist
-  // under VoiceRoot, then English.
-  static QStringList VoiceFolders(const QString& voiceRoot, const QString& language);
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The player of the clip in File; null when it cannot be read.

@@ -3,7 +3,8 @@
 # PulseAudio server with a null sink, the game in a private X server (Xvfb)
 # clicked with xdotool, the sink's monitor recorded with parec and measured
 # with sox. Checks that the start and a fill are heard, that Ctrl+M, the
-# speaker button and --no-sound make clicks silent, that the game plays on
+# speaker button and --no-sound make clicks silent (and Ctrl+M brings the
+# sound to a run started without it), that the game plays on
 # silently when the server goes away, that a sound is heard to its end, and
 # that without any server it starts, plays and ends with no message. Every
 # wait is for a condition, with a generous limit.
@@ -181,6 +182,11 @@ at=$(mark)
 start_picture
 fill
 silent_for "$at" 1 || fail "--no-sound is heard"
+# The speakers come when the sound is switched on.
+key ctrl+m
+at=$(mark)
+fill
+wait_for 30 heard_since "$at" || fail "the sound does not come on in a run started with --no-sound"
 end_game
 
 echo "--- no server at all"

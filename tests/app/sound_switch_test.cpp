@@ -1,5 +1,6 @@
-// The speakers' choices: which folders the spoken names come from, what the
-// sound switch keeps to store, and the silence each clip is played with.
+// The speakers' choices: which folders the spoken names come from, when the
+// speakers are made, what the sound switch keeps to store, and the silence
+// each clip is played with.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/sound_switch.h"
@@ -93,7 +96,7 @@ TEST(SoundPlayer, NamesComeInTheGamesLanguageWithEnglishBehind) {
     std::filesystem::create_directories(temp.Path() + language);
   const auto folders = [&](const char* language) {
     QStringList names;
-    for (const QString& folder : TQtSound::VoiceFolders(root, language))
+    for (const QString& folder : VoiceFolders(root, language))
       names.append(QDir(folder).dirName());
     return names;
   };
@@ -116,7 +119,7 @@ TEST(SoundSwitch, NoSoundIsForThisRunAndTheSwitchesAreStored) {
   EXPECT_TRUE(quiet.SoundOn());
   quiet.SetVoiceOn(false);
   quiet.SetVoiceOn(false);
-  EXPECT_FALSE(quiet.Speakers().VoiceOn());
+  EXPECT_FALSE(quiet.VoiceOn());
   EXPECT_EQ(quiet.Settings(), (TSoundSettings{true, false}));
   EXPECT_EQ(changes, 2);
 
@@ -124,6 +127,64 @@ TEST(SoundSwitch, NoSoundIsForThisRunAndTheSwitchesAreStored) {
   EXPECT_FALSE(stored.SoundOn());
   stored.ToggleSound();
   EXPECT_EQ(stored.Settings(), (TSoundSettings{true, true}));
+}
+
+// Speakers that keep what they were asked.
+struct TFakeSpeakers final : ISpeakers {
+  std::vector<std::string>* Log;
+  explicit TFakeSpeakers(std::vector<std::string>* log) : Log(log) {}
+  void Load() override { Log->push_back("load"); }
+  void SetSoundOn(bool on) override { Log->push_back(on ? "sound on" : "sound off"); }
+  void SetVoiceOn(bool on) override { Log->push_back(on ? "voice on" : "voice off"); }
+  void Play(TSound sound) override { Log->push_back("play " + std::string(SoundName(sound))); }
+  void Say(std::string_view item) override { Log->push_back("say " + std::string(item)); }
+};
+
+// The speakers are made only when wanted with the sound on, once, with the
+// switches as they are then; until then the game's sounds go nowhere. A run
+// with the sound off makes none until it is switched on.
+TEST(SoundSwitch, MakesTheSpeakersWhenWantedWithTheSoundOn) {
+  std::vector<std::string> log;
+  int made = 0;
+  const TSpeakersMaker maker = [&](const QString& sounds, const QStringList&) {
+    EXPECT_TRUE(sounds.endsWith(QStringLiteral("/home/sounds"))) << sounds.toStdString();
+    ++made;
+    return std::make_unique<TFakeSpeakers>(&log);
+  };
+  const auto play = [](TSoundSwitch& speakers) {
+    speakers.Play(TSound::Fill);
+    speakers.Say("bg1");
+  };
+
+  TSoundSwitch on(QStringLiteral("/home"), {true, false}, false, nullptr, nullptr, {}, maker);
+  play(on);
+  EXPECT_EQ(on.Speakers(), nullptr);
+  on.Load();
+  on.Load();
+  play(on);
+  on.SetSoundOn(false);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"voice off", "load", "play fill", "say bg1", "sound off"}));
+
+  log.clear();
+  made = 0;
+  TSoundSwitch off(QStringLiteral("/home"), {true, true}, true, nullptr, nullptr, {}, maker);
+  off.Load();
+  play(off);
+  EXPECT_EQ(made, 0);
+  off.SetSoundOn(true);
+  play(off);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(log, (std::vector<std::string>{"voice on", "load", "play fill", "say bg1"}));
+
+  // No speakers to be had: the switches still work and nothing is played.
+  TSoundSwitch none(QStringLiteral("/home"), {true, true}, false, nullptr, nullptr, {},
+                    [](const QString&, const QStringList&) { return nullptr; });
+  none.Load();
+  play(none);
+  none.ToggleSound();
+  EXPECT_FALSE(none.SoundOn());
 }
 
 // Each switch is in the store as soon as it changes, and only the one that

@@ -21,7 +21,8 @@ case "$app_id" in
   *.*.*) ;;
   *) echo "no metainfo named after a reverse-DNS id in the package: '$app_id'"; exit 1 ;;
 esac
-for file in usr/games/vrell usr/lib/games/vrell/vrell usr/lib/games/vrell/vrell.kp8 \
+for file in usr/games/vrell usr/lib/games/vrell/vrell usr/lib/games/vrell/vrell-speakers.so \
+    usr/lib/games/vrell/vrell.kp8 \
     "usr/share/applications/$app_id.desktop" "usr/share/metainfo/$app_id.metainfo.xml" \
     usr/share/man/man6/vrell.6.gz usr/share/doc/vrell/copyright usr/share/doc/vrell/changelog.gz \
     usr/share/icons/hicolor/scalable/apps/vrell.svg usr/share/icons/hicolor/16x16/apps/vrell.png \
@@ -39,6 +40,10 @@ for language in $languages; do
   grep -q " ./$file\( \|$\)" "$work/list" || { echo "missing from the package: /$file"; exit 1; }
 done
 dpkg-deb -x "$deb" "$work/root"
+# The speakers' module is loaded, not linked: its libraries are among the
+# package's dependencies all the same.
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6multimedia6' ||
+  { echo "the package does not depend on Qt Multimedia, which the speakers need"; exit 1; }
 
 # The package, the program and every file that names the release agree.
 version=$(dpkg-deb -f "$deb" Version)

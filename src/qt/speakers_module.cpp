@@ -1,0 +1,12 @@
+// The entry point of the speakers' module (vrell-speakers.so).
+
+#include "qt/sound_player.h"
+#include "qt/speakers.h"
+
+extern "C" Q_DECL_EXPORT vrell::ISpeakers* vrell_make_speakers(const QString& soundFolder,
+                                                               const QStringList& voiceFolders) {
+  return new vrell::TQtSound(soundFolder, voiceFolders);
+}
+
+// The name the program looks the entry point up by.
+static_assert(sizeof(vrell::kSpeakersEntry) == sizeof("vrell_make_speakers"));
