@@ -4,7 +4,9 @@
 // VRELL_START_STAGES, so the game writes its stages there), and prints
 //   first_frame_ms=<ms from just before the start to the byte 'F' on the pipe>
 //   stage_<name>_ms=<ms from just before the start to each stage>
-//   frame_rss_kb=<the program's peak resident memory when the byte came>
+//   frame_rss_kb=<the program's peak resident memory when the byte came: as
+//                 the program reports it in a line "@frame_rss_kb=<kB>" before
+//                 the byte, else as read here>
 //   peak_rss_kb=<the program's peak resident memory after SECONDS>
 // then ends the program with SIGTERM. first_frame_ms is -1 when no byte came.
 // Before the byte a program may write lines "@<name>=<ms>\n", the time it
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
   close(probe[1]);
   double firstFrame = -1;
   long framePeak = -1;
+  long reportedPeak = -1;
   std::vector<std::pair<std::string, double>> stages;
   std::string line;
   bool inLine = false;
@@ -82,8 +85,12 @@ int main(int argc, char** argv) {
         }
         inLine = false;
         const auto equals = line.find('=');
-        if (equals != std::string::npos)
+        if (equals == std::string::npos) continue;
+        if (line.compare(0, equals, "frame_rss_kb") == 0) {
+          reportedPeak = std::atol(line.c_str() + equals + 1);
+        } else {
           stages.emplace_back(line.substr(0, equals), std::atof(line.c_str() + equals + 1) - start);
+        }
       } else if (byte == '@') {
         inLine = true;
         line.clear();
@@ -102,7 +109,7 @@ int main(int argc, char** argv) {
   std::printf("first_frame_ms=%.1f\n", firstFrame);
   for (const auto& [name, at] : stages)
     std::printf("stage_%s_ms=%.1f\n", name.c_str(), at);
-  std::printf("frame_rss_kb=%ld\n", framePeak);
+  std::printf("frame_rss_kb=%ld\n", reportedPeak >= 0 ? reportedPeak : framePeak);
   std::printf("peak_rss_kb=%ld\n", peak);
   return 0;
 }

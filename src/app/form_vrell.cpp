@@ -51,7 +51,7 @@ TFormVrell::TFormVrell(TQtUserInterface& ui, QWidget* parent)
   ZoomControls();
   ApplyLayout();
   BG->lower();
-  if (FirstFrameWanted()) View->installEventFilter(this);
+  View->installEventFilter(this);
   UI_.Attach(this, View, PicBoxes);
 }
 
@@ -256,7 +256,10 @@ bool TFormVrell::eventFilter(QObject* watched, QEvent* event) {
   // The paint is on its way to the screen once the event loop comes back.
   if (watched == View && event->type() == QEvent::Paint && View->HasContent()) {
     View->removeEventFilter(this);
-    QTimer::singleShot(0, [] { ReportFirstFrame(); });
+    QTimer::singleShot(0, this, [this] {
+      ReportFirstFrame();
+      emit firstFrameShown();
+    });
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -107,6 +107,12 @@ class TFormVrell : public QWidget {
   // The commands (app/commands.h), each one QAction of this window.
   TWindowActions* Actions;
 
+ signals:
+  // Once, when the view's first frame with the game's pixels has been
+  // painted and the event loop has come back: what waits for the first
+  // frame (the speakers) starts then.
+  void firstFrameShown();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

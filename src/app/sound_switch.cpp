@@ -2,12 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QLocale>
-#include <QTimer>
-#include <QWidget>
 #include <cstdio>
 #include <utility>
 
@@ -61,18 +58,6 @@ void TSoundSwitch::Play(TSound sound) {
 
 void TSoundSwitch::Say(std::string_view item) {
   if (Speakers_) Speakers_->Say(item);
-}
-
-void TSoundSwitch::LoadAfterFirstPaint(QWidget* widget) {
-  widget->installEventFilter(this);
-}
-
-bool TSoundSwitch::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Paint) {
-    watched->removeEventFilter(this);
-    QTimer::singleShot(0, this, &TSoundSwitch::Load);
-  }
-  return QObject::eventFilter(watched, event);
 }
 
 void TSoundSwitch::Load() {

@@ -20,8 +20,6 @@
 #include "qt/speakers.h"
 #include "settings/sound_settings.h"
 
-class QWidget;
-
 namespace vrell {
 
 // Makes the speakers for SoundFolder's effects and VoiceFolders' names;
@@ -56,10 +54,9 @@ class TSoundSwitch : public QObject, public ISoundOutput {
   void Play(TSound sound) override;
   void Say(std::string_view item) override;
 
-  // The speakers are made once Widget has been painted for the first time
-  // and the event loop has come back, if the sound is on then.
-  void LoadAfterFirstPaint(QWidget* widget);
-  // Makes the speakers now (once), if the sound is on.
+  // The speakers are wanted from now on (the program calls this once its
+  // first frame is on the screen): they are made now if the sound is on,
+  // else when it is switched on.
   void Load();
   // The speakers once made; null before, and when none could be made.
   ISpeakers* Speakers() const { return Speakers_.get(); }
@@ -74,9 +71,6 @@ class TSoundSwitch : public QObject, public ISoundOutput {
 
  signals:
   void changed();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Keeps a change and writes it to the store.

@@ -222,7 +222,7 @@ int RunMainWindow(TQtUserInterface& ui, TSingleInstance& instance,
   });
   if (!created) return 1;
   form.SetSoundSwitch(&speakers);
-  speakers.LoadAfterFirstPaint(form.View);
+  QObject::connect(&form, &TFormVrell::firstFrameShown, &speakers, &TSoundSwitch::Load);
   form.show();
   form.activateWindow();
   MarkStartStage("shown");

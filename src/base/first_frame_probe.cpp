@@ -55,6 +55,28 @@ void MarkStartStage([[maybe_unused]] const char* name) {
 void ReportFirstFrame() {
   if (!FirstFrameWanted()) return;
   MarkStartStage("first_paint");
+#ifndef _WIN32
+  // The peak memory at this moment, read here: what the program does next
+  // (loading its speakers) would otherwise race the benchmark's own reading.
+  if (StagesWanted()) {
+    if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+      char line[128];
+      while (std::fgets(line, sizeof line, status)) {
+        long kb = 0;
+        if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1) {
+          char report[48];
+          const int length = std::snprintf(report, sizeof report, "@frame_rss_kb=%ld\n", kb);
+          if (length > 0 && static_cast<std::size_t>(length) < sizeof report) {
+            [[maybe_unused]] const auto written =
+                ::write(ProbeDescriptor(), report, static_cast<std::size_t>(length));
+          }
+          break;
+        }
+      }
+      std::fclose(status);
+    }
+  }
+#endif
   Reported = true;
 #ifndef _WIN32
   const char byte = 'F';

@@ -5,7 +5,8 @@
 // the game's pixels; then the descriptor is closed. When VRELL_START_STAGES is
 // set too (not to 0), the start first writes there a line
 // "@<stage>=<milliseconds>\n" as it reaches each of its stages, timed on the
-// system's monotonic clock (the clock the benchmark times the process with).
+// system's monotonic clock (the clock the benchmark times the process with),
+// and just before the byte "@frame_rss_kb=<peak resident memory>\n" (Linux).
 // Without the variables nothing is written and nothing is timed.
 
 namespace vrell {

@@ -19,7 +19,8 @@ double MonotonicMs() {
 }
 
 // What the benchmark's launch timer reads: the stages as lines timed on its
-// own clock, then the frame's byte, then the end of the pipe; nothing after.
+// own clock, the peak memory at the frame, then the frame's byte, then the
+// end of the pipe; nothing after.
 // The variables are read once per process, so this is the one test that sets them.
 TEST(FirstFrameProbe, WritesStagesOnTheMonotonicClockThenTheFrameAndCloses) {
   int pipeEnds[2];
@@ -47,7 +48,10 @@ TEST(FirstFrameProbe, WritesStagesOnTheMonotonicClockThenTheFrameAndCloses) {
   EXPECT_LE(at, after + 0.001);
   const std::size_t paint = text.find("\n@first_paint=");
   ASSERT_NE(paint, std::string::npos) << text;
-  EXPECT_EQ(text.find('\n', paint + 1), text.size() - 2) << text;
+  const std::size_t peak = text.find("\n@frame_rss_kb=", paint + 1);
+  ASSERT_NE(peak, std::string::npos) << text;
+  EXPECT_GT(std::atol(text.c_str() + peak + 15), 0) << text;
+  EXPECT_EQ(text.find('\n', peak + 1), text.size() - 2) << text;
   EXPECT_EQ(text.back(), 'F') << text;
 }
 
