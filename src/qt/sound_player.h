@@ -1,10 +1,10 @@
 #pragma once
 // The speakers on Qt Multimedia: one player for each sound effect, made and
 // read only when Load is called, and one player for each spoken name, made
-// when the name is first said. A sound asked for again
-// while it plays starts again from its beginning; a new name cuts off the
-// one still being said. Without a sound device or server nothing is heard,
-// nothing waits and nothing is shown.
+// when the name is first said. A sound asked for again while it plays
+// starts again from its beginning; a new name cuts off the one still being
+// said. Without a sound device or server nothing is heard, nothing waits
+// and nothing is shown.
 //
 // The clips are read into memory once and played through an audio sink of
 // their own: no file is read while playing and nothing is written.
@@ -43,8 +43,8 @@ struct TClip {
 // PCM samples); nothing when Wav is anything else.
 std::optional<TClip> ReadClip(const QByteArray& wav);
 
-// Plays one clip, then Silence of its format, then stops. Played again, it
-// starts again from the beginning.
+// Plays one clip, then SilenceMs of silence in its format, then stops.
+// Played again, it starts again from the beginning.
 class TClipPlayer final : public QIODevice {
   Q_OBJECT
 
@@ -56,7 +56,6 @@ class TClipPlayer final : public QIODevice {
   void Stop();
   bool IsPlaying() const { return Playing_; }
   // Every byte the sink takes, the silence after the clip included.
-  qint64 PlayedBytes() const { return Position_; }
   qint64 TotalBytes() const { return Clip_.Samples.size() + Silence_; }
 
   // Opening starts the clip from its beginning.
