@@ -55,8 +55,6 @@ class TClipPlayer final : public QIODevice {
   void Play();
   void Stop();
   bool IsPlaying() const { return Playing_; }
-  // Every byte the sink takes, the silence after the clip included.
-  qint64 TotalBytes() const { return Clip_.Samples.size() + Silence_; }
 
   // Opening starts the clip from its beginning.
   bool open(OpenMode mode) override;
@@ -73,6 +71,8 @@ class TClipPlayer final : public QIODevice {
 
  private:
   void SetPlaying(bool playing);
+  // Every byte the sink takes, the silence after the clip included.
+  qint64 TotalBytes() const { return Clip_.Samples.size() + Silence_; }
 
   TClip Clip_;
   qint64 Silence_;
@@ -93,20 +93,15 @@ class TQtSound final : public QObject, public ISpeakers {
   ~TQtSound() override;
 
   void Load() override;
-  bool Loaded() const { return Loaded_; }
 
   void Play(TSound sound) override;
   void Say(std::string_view item) override;
 
   void SetSoundOn(bool on) override;
-  bool SoundOn() const { return SoundOn_; }
   void SetVoiceOn(bool on) override;
-  bool VoiceOn() const { return VoiceOn_; }
 
-  // The player of Sound; null before Load. For measurements and tests.
+  // The player of Sound; null before Load. For measurements.
   TClipPlayer* Effect(TSound sound) const;
-  // The player of the name last said, or null.
-  TClipPlayer* LastName() const { return LastName_; }
 
  private:
   // The player of the clip in File; null when it cannot be read.

@@ -1,5 +1,7 @@
 // The entry point of the speakers' module (vrell-speakers.so).
 
+#include <string_view>
+
 #include "qt/sound_player.h"
 #include "qt/speakers.h"
 
@@ -9,4 +11,4 @@ extern "C" Q_DECL_EXPORT vrell::ISpeakers* vrell_make_speakers(const QString& so
 }
 
 // The name the program looks the entry point up by.
-static_assert(sizeof(vrell::kSpeakersEntry) == sizeof("vrell_make_speakers"));
+static_assert(std::string_view(vrell::kSpeakersEntry) == "vrell_make_speakers");
